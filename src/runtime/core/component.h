@@ -1,0 +1,81 @@
+// A behaviour attached to a GameObject. Lifecycle, for objects that live in the scene:
+//   Awake      at once inside AddComponent / Instantiate (templates outside the scene get none)
+//   OnEnable   when the component becomes enabled and its object active in the hierarchy
+//   Start      before its first Update
+//   Update, LateUpdate every frame while enabled and active in the hierarchy
+//   OnDisable  when either stops being true
+//   OnDestroy  when it or its object is destroyed (after OnDisable)
+// Routines started on a component stop when its object is deactivated or destroyed.
+#pragma once
+
+#include "runtime/core/object.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace rt {
+
+class GameObject;
+class Transform;
+class Routine;
+class RoutineHandle;
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  // A deep copy for Instantiate; use ComponentOf<T> to get it from the copy constructor.
+  virtual std::unique_ptr<Component> Clone() const = 0;
+
+  // Runs a routine owned by this component (see runtime/time/routine.h).
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+ protected:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  friend std::unique_ptr<GameObject> CloneTree(const GameObject& original);
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable has run and OnDisable has not
+  bool destroyed_ = false;  // destruction requested or done
+  size_t updateSlot_ = 0;   // index in the scene's update order
+};
+
+// Implements Clone() through the copy constructor of Derived.
+template <typename Derived, typename Base = Component>
+class ComponentOf : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  using Base::Base;
+};
+
+}  // namespace rt

@@ -1,0 +1,232 @@
+#include "runtime/core/scene.h"
+
+#include "runtime/core/app.h"
+#include "runtime/log/debug.h"
+
+#include <algorithm>
+
+namespace rt {
+
+Scene::~Scene() { Clear(); }
+
+GameObject& Scene::CreateObject(std::string name) {
+  return AdoptRoot(std::make_unique<GameObject>(std::move(name)));
+}
+
+GameObject& Scene::AdoptRoot(std::unique_ptr<GameObject> root) {
+  RT_ASSERT(root != nullptr && root->parent_ == nullptr && root->scene_ == nullptr,
+            "Scene::AdoptRoot: not a detached tree");
+  GameObject& adopted = *root;
+  roots_.push_back(std::move(root));
+  adopted.SetSceneRecursive(this);
+  adopted.EnterScene();
+  return adopted;
+}
+
+namespace {
+
+GameObject* FindActiveByName(const GameObject& object, std::string_view name) {
+  if (!object.activeSelf()) return nullptr;
+  if (object.name() == name) return const_cast<GameObject*>(&object);
+  for (const auto& child : object.children()) {
+    if (GameObject* found = FindActiveByName(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  const size_t slash = nameOrPath.find('/');
+  const std::string_view rootName = nameOrPath.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->name() != rootName) continue;
+    if (slash == std::string_view::npos) return root.get();
+    if (GameObject* found = root->Find(nameOrPath.substr(slash + 1))) return found;
+  }
+  if (slash != std::string_view::npos) return nullptr;
+  for (const auto& root : roots_) {
+    if (GameObject* found = FindActiveByName(*root, nameOrPath)) return found;
+  }
+  return nullptr;
+}
+
+void Scene::Destroy(GameObject& object) {
+  if (object.destroying_) return;
+  object.MarkDestroying();
+  pendingObjects_.emplace_back(&object);
+}
+
+void Scene::Destroy(Component& component) {
+  if (component.destroyed_) return;
+  component.destroyed_ = true;
+  pendingComponents_.emplace_back(&component);
+}
+
+void Scene::RunDestroyCallbacks(Component& component) {
+  component.destroyed_ = true;
+  component.StopAllRoutines();
+  if (component.live_) {
+    component.live_ = false;
+    component.OnDisable();
+  }
+  if (component.awoken_) {
+    component.awoken_ = false;  // OnDestroy runs once
+    component.OnDestroy();
+  }
+}
+
+void Scene::RunDestroyCallbacks(GameObject& object) {
+  object.destroying_ = true;
+  for (size_t i = 0; i < object.components_.size(); ++i) RunDestroyCallbacks(*object.components_[i]);
+  for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyCallbacks(*object.children_[i]);
+}
+
+void Scene::ReleaseObject(GameObject& object) {
+  std::unique_ptr<GameObject> owned = object.DetachFromParent();
+  owned.reset();
+}
+
+void Scene::DestroyImmediate(GameObject& object) {
+  RunDestroyCallbacks(object);
+  ReleaseObject(object);
+}
+
+void Scene::DestroyImmediate(Component& component) {
+  RunDestroyCallbacks(component);
+  GameObject& owner = component.gameObject();
+  auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
+                         [&component](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it != owner.components_.end()) owner.components_.erase(it);
+}
+
+void Scene::FlushDestroys() {
+  // Callbacks may destroy more; those go in the same flush, within a bound against endless chains.
+  for (int round = 0; round < 16 && PendingDestroyCount() > 0; ++round) {
+    std::vector<Ref<Component>> components;
+    std::vector<Ref<GameObject>> objects;
+    components.swap(pendingComponents_);
+    objects.swap(pendingObjects_);
+    for (const Ref<Component>& ref : components) {
+      if (Component* component = ref.Get()) DestroyImmediate(*component);
+    }
+    for (const Ref<GameObject>& ref : objects) {
+      if (GameObject* object = ref.Get()) DestroyImmediate(*object);
+    }
+  }
+}
+
+void Scene::Clear() {
+  pendingComponents_.clear();
+  pendingObjects_.clear();
+  while (!roots_.empty()) DestroyImmediate(*roots_.back());
+}
+
+void Scene::Register(Component& component) {
+  component.updateSlot_ = updateOrder_.size();
+  updateOrder_.push_back(&component);
+}
+
+void Scene::Unregister(Component& component) {
+  const size_t slot = component.updateSlot_;
+  if (slot < updateOrder_.size() && updateOrder_[slot] == &component) updateOrder_[slot] = nullptr;
+}
+
+void Scene::CompactUpdateOrder() {
+  size_t kept = 0;
+  for (Component* component : updateOrder_) {
+    if (component == nullptr) continue;
+    component->updateSlot_ = kept;
+    updateOrder_[kept++] = component;
+  }
+  updateOrder_.resize(kept);
+}
+
+void Scene::RunUpdates() {
+  // Components created during this pass wait for the next frame, as they would in any engine.
+  const size_t count = updateOrder_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = updateOrder_[i];
+    if (component != nullptr && !component->started_ && component->isActiveAndEnabled()) {
+      component->started_ = true;
+      component->Start();
+    }
+  }
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = updateOrder_[i];
+    if (component != nullptr && component->started_ && component->isActiveAndEnabled()) component->Update();
+  }
+  CompactUpdateOrder();
+}
+
+void Scene::RunLateUpdates() {
+  const size_t count = updateOrder_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* component = updateOrder_[i];
+    if (component != nullptr && component->started_ && component->isActiveAndEnabled()) {
+      component->LateUpdate();
+    }
+  }
+  CompactUpdateOrder();
+}
+
+std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
+  auto copy = std::make_unique<GameObject>(original.name());
+  copy->SetLayer(original.layer());
+  copy->tag = original.tag;
+  copy->activeSelf_ = original.activeSelf_;
+  copy->transform().CopyLocalFrom(original.transform());
+  for (const auto& component : original.components()) {
+    if (component->destroyed_) continue;
+    std::unique_ptr<Component> clone = component->Clone();
+    clone->owner_ = copy.get();
+    copy->components_.push_back(std::move(clone));
+  }
+  for (const auto& child : original.children()) {
+    std::unique_ptr<GameObject> childCopy = CloneTree(*child);
+    childCopy->parent_ = copy.get();
+    copy->children_.push_back(std::move(childCopy));
+  }
+  return copy;
+}
+
+GameObject& Instantiate(const GameObject& original, GameObject* parent) {
+  std::unique_ptr<GameObject> copy = CloneTree(original);
+  if (parent != nullptr) return parent->AdoptChild(std::move(copy));
+  return App::Current().scene().AdoptRoot(std::move(copy));
+}
+
+void Destroy(GameObject* object) {
+  if (object == nullptr) return;
+  if (object->scene() != nullptr) {
+    object->scene()->Destroy(*object);
+  } else if (object->parent() != nullptr) {
+    std::unique_ptr<GameObject> owned = object->DetachFromParent();
+  } else {
+    Debug::LogError("Destroy: a detached root is owned by its holder and cannot be destroyed here");
+  }
+}
+
+void Destroy(Component* component) {
+  if (component == nullptr) return;
+  if (Scene* scene = component->gameObject().scene()) {
+    scene->Destroy(*component);
+  } else {
+    Scene::DestroyImmediate(*component);
+  }
+}
+
+void DestroyImmediate(GameObject* object) {
+  if (object == nullptr) return;
+  if (object->scene() != nullptr) {
+    object->scene()->DestroyImmediate(*object);
+  } else {
+    Destroy(object);
+  }
+}
+
+void DestroyImmediate(Component* component) {
+  if (component != nullptr) Scene::DestroyImmediate(*component);
+}
+
+}  // namespace rt

@@ -1,0 +1,179 @@
+#include "runtime/core/app.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/scene.h"
+#include "runtime/core/lifecycle_recorder.h"
+
+#include <gtest/gtest.h>
+
+namespace rt {
+namespace {
+
+using testing::Journal;
+using testing::LifecycleRecorder;
+
+TEST(GameObject, FindWalksNamedChildrenIncludingInactive) {
+  App app;
+  GameObject& root = app.scene().CreateObject("Level");
+  GameObject& board = root.AddChild("board");
+  GameObject& cell = board.AddChild("cell");
+  board.SetActive(false);
+
+  EXPECT_EQ(root.Find("board/cell"), &cell);
+  EXPECT_EQ(root.Find("board/missing"), nullptr);
+  EXPECT_EQ(app.scene().Find("Level/board/cell"), &cell);
+  EXPECT_EQ(app.scene().Find("Level"), &root);
+  EXPECT_EQ(app.scene().Find("cell"), nullptr) << "a plain name search skips inactive objects";
+  board.SetActive(true);
+  EXPECT_EQ(app.scene().Find("cell"), &cell);
+}
+
+TEST(GameObject, LifecycleOrderAcrossFrames) {
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  GameObject& object = app.scene().CreateObject("object");
+  object.AddComponent<LifecycleRecorder>(&journal, "a");
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"})) << "Awake and OnEnable run inside AddComponent";
+
+  app.StepFrames(2);
+  EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                              "a.LateUpdate"}));
+
+  journal.clear();
+  object.SetActive(false);
+  app.StepFrames(1);
+  object.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"a.OnDisable", "a.OnEnable"})) << "no Update while inactive";
+
+  journal.clear();
+  Destroy(&object);
+  EXPECT_TRUE(journal.empty()) << "destruction waits for the end of the frame";
+  EXPECT_NE(app.scene().Find("object"), nullptr);
+  app.StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(app.scene().Find("object"), nullptr);
+}
+
+TEST(GameObject, ParentDeactivationDisablesDescendantsOnce) {
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  GameObject& root = app.scene().CreateObject("root");
+  GameObject& child = root.AddChild("child");
+  GameObject& grandChild = child.AddChild("grandChild");
+  grandChild.AddComponent<LifecycleRecorder>(&journal, "g");
+  child.SetActive(false);
+  journal.clear();
+
+  root.SetActive(false);
+  root.SetActive(true);
+  EXPECT_TRUE(journal.empty()) << "the child was inactive itself the whole time";
+  EXPECT_FALSE(grandChild.activeInHierarchy());
+  child.SetActive(true);
+  EXPECT_EQ(journal, (Journal{"g.OnEnable"}));
+}
+
+TEST(GameObject, ComponentsAddedDuringUpdateStartNextFrame) {
+  struct Spawner : ComponentOf<Spawner> {
+    Journal* journal = nullptr;
+    bool spawned = false;
+    void Update() override {
+      if (!spawned) {
+        spawned = true;
+        gameObject().AddComponent<LifecycleRecorder>(journal, "late");
+      }
+    }
+  };
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  GameObject& object = app.scene().CreateObject("object");
+  object.AddComponent<Spawner>().journal = &journal;
+  app.StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable"}));
+  app.StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"late.Awake", "late.OnEnable", "late.Start", "late.Update", "late.LateUpdate"}));
+}
+
+TEST(GameObject, RefIsNullOnceTheObjectIsGoneAndSurvivesSlotReuse) {
+  App app;
+  GameObject& first = app.scene().CreateObject("first");
+  Ref<GameObject> handle = &first;
+  DestroyImmediate(&first);
+  EXPECT_FALSE(handle.IsValid());
+  GameObject& second = app.scene().CreateObject("second");  // likely reuses the freed slot
+  EXPECT_EQ(handle.Get(), nullptr);
+  EXPECT_TRUE(Ref<GameObject>(&second).IsValid());
+}
+
+TEST(GameObject, InstantiateCopiesTheTreeAndRunsLifecycleOnTheCopyOnly) {
+  struct Tint : ComponentOf<Tint> {
+    int value = 0;
+  };
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  auto templateRoot = std::make_unique<GameObject>("Item");
+  templateRoot->AddComponent<LifecycleRecorder>(&journal, "template");
+  templateRoot->AddComponent<Tint>().value = 7;
+  GameObject& pivot = templateRoot->AddChild("pivot");
+  pivot.AddChild("item").transform().SetLocalPosition({0.5f, 0.25f});
+  pivot.SetActive(false);
+  EXPECT_TRUE(journal.empty()) << "templates outside the scene run no lifecycle";
+
+  GameObject& copy = Instantiate(*templateRoot);
+  EXPECT_EQ(journal, (Journal{"template.Awake", "template.OnEnable"}));
+  EXPECT_EQ(copy.name(), "Item");
+  ASSERT_NE(copy.GetComponent<Tint>(), nullptr);
+  EXPECT_EQ(copy.GetComponent<Tint>()->value, 7);
+  EXPECT_NE(copy.GetComponent<Tint>(), templateRoot->GetComponent<Tint>());
+  GameObject* item = copy.Find("pivot/item");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->transform().localPosition(), (Vec3{0.5f, 0.25f}));
+  EXPECT_FALSE(copy.Find("pivot")->activeSelf());
+}
+
+TEST(GameObject, WorldTransformFollowsParentAndKeepsWorldPositionOnReparent) {
+  App app;
+  GameObject& board = app.scene().CreateObject("board");
+  board.transform().SetLocalPosition({1, 2});
+  board.transform().SetLocalScale({2, 2, 1});
+  GameObject& piece = board.AddChild("piece");
+  piece.transform().SetLocalPosition({0.5f, 0});
+  EXPECT_FLOAT_EQ(piece.transform().position().x, 2.0f);
+  EXPECT_FLOAT_EQ(piece.transform().position().y, 2.0f);
+
+  board.transform().SetLocalRotation(90);
+  EXPECT_NEAR(piece.transform().position().x, 1.0f, 1e-5);
+  EXPECT_NEAR(piece.transform().position().y, 3.0f, 1e-5);
+
+  GameObject& other = app.scene().CreateObject("other");
+  piece.SetParent(&other);
+  EXPECT_NEAR(piece.transform().position().x, 1.0f, 1e-5);
+  EXPECT_NEAR(piece.transform().position().y, 3.0f, 1e-5);
+  EXPECT_EQ(board.childCount(), 0u);
+  EXPECT_EQ(piece.parent(), &other);
+}
+
+TEST(GameObject, DestroyInsideUpdateOfAnotherKeepsTheFrameSafe) {
+  struct Destroyer : ComponentOf<Destroyer> {
+    Ref<GameObject> victim;
+    void Update() override { Destroy(victim.Get()); }
+  };
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  GameObject& killer = app.scene().CreateObject("killer");
+  GameObject& victim = app.scene().CreateObject("victim");
+  victim.AddComponent<LifecycleRecorder>(&journal, "v");
+  killer.AddComponent<Destroyer>().victim = &victim;
+  journal.clear();
+  app.StepFrames(1);
+  EXPECT_EQ(journal, (Journal{"v.Start", "v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy"}));
+  EXPECT_EQ(app.scene().roots().size(), 1u);
+}
+
+TEST(GameObject, SetParentRefusesCycles) {
+  App app;
+  GameObject& root = app.scene().CreateObject("root");
+  GameObject& child = root.AddChild("child");
+  EXPECT_THROW(root.SetParent(&child), std::logic_error);
+}
+
+}  // namespace
+}  // namespace rt
