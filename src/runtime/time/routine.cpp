@@ -179,22 +179,23 @@ void Routines::MarkIfDone(uint64_t id) {
 }
 
 void Routines::ResumeReady(bool endOfFrame) {
-  // Routines started during this pass run their first step in Start; they wait for the next pass.
-  std::vector<uint64_t> ids;
-  ids.reserve(entries_.size());
-  for (const Entry& entry : entries_) ids.push_back(entry.id);
-  for (const uint64_t id : ids) {
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
-    if (it == entries_.end() || it->stopped) continue;
-    const Component* owner = it->owner.Get();
+  // Entries are only appended while the pass runs (removal waits for running_ to drop to 0), so indices
+  // stay valid. Routines started during the pass ran their first step in Start and wait for the next one.
+  ++running_;
+  const size_t count = entries_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (entries_[i].stopped) continue;
+    const Component* owner = entries_[i].owner.Get();
     if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
-      it->stopped = true;
+      entries_[i].stopped = true;
       continue;
     }
-    if (!IsReady(Innermost(it->routine.handle_).promise().wait, endOfFrame)) continue;
-    ResumeInnermost(it->routine.handle_);
-    MarkIfDone(id);
+    const Routine::Handle top = entries_[i].routine.handle_;
+    if (!IsReady(Innermost(top).promise().wait, endOfFrame)) continue;
+    Innermost(top).resume();
+    if (top.done()) entries_[i].stopped = true;
   }
+  --running_;
   RemoveFinished();
 }
 
