@@ -10,6 +10,7 @@
 
 #include "runtime/log/debug.h"
 #include "runtime/prefs/data_directory.h"
+#include "runtime/prefs/prefs_store.h"
 #include "support/temp_dir.h"
 
 namespace rt {
@@ -229,6 +230,25 @@ TEST(PlayerPrefsInMemory, WorksAndKeepsNothing) {
     EXPECT_TRUE(prefs.Path().empty());
   }
   EXPECT_FALSE(PlayerPrefs::OpenInMemory().HasKey("/COINS/"));
+}
+
+}  // namespace
+}  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(Prefs, ScopedInstallationIsWhatGameCodeReachesAndIsRestored) {
+  PlayerPrefs outer = PlayerPrefs::OpenInMemory();
+  PlayerPrefs inner = PlayerPrefs::OpenInMemory();
+  ScopedPrefs outerScope(outer);
+  {
+    ScopedPrefs innerScope(inner);
+    Prefs::Get().SetInt("/COINS/", 200);
+  }
+  EXPECT_EQ(inner.GetInt("/COINS/", -1), 200);
+  EXPECT_FALSE(outer.HasKey("/COINS/"));
+  EXPECT_EQ(&Prefs::Get(), &outer);
 }
 
 }  // namespace
