@@ -1,0 +1,57 @@
+#include "levels/data.h"
+
+#include <utility>
+
+#include "levels/json_fields.h"
+#include "runtime/log/debug.h"
+#include "runtime/resources/resources.h"
+
+namespace Tessera {
+
+namespace {
+
+struct CatalogueState {
+  bool loaded = false;
+  ItemTables tables;
+};
+
+CatalogueState& State() {
+  static CatalogueState state;
+  return state;
+}
+
+}  // namespace
+
+const ItemInfoMap& Data::ItemInfos() {
+  Initialize();
+  return State().tables.infos;
+}
+
+const ItemDataMap& Data::ItemDatas() {
+  Initialize();
+  return State().tables.datas;
+}
+
+void Data::Initialize() {
+  CatalogueState& state = State();
+  if (state.loaded) return;
+  state.loaded = true;  // a broken catalogue is reported once, not on every lookup
+
+  const auto text = rt::Resources::LoadText(ITEM_INFO_PATH);
+  if (!text) {
+    rt::Debug::LogErrorf("{}: the item catalogue is missing; no item can be created", ITEM_INFO_PATH);
+    return;
+  }
+  DataProblems problems;
+  ItemTables tables;
+  if (const auto document = ParseJsonText(*text, problems)) tables = ReadItemTables(*document, problems);
+  if (!problems.empty()) {
+    for (const auto& problem : problems) rt::Debug::LogError(FormatProblem(ITEM_INFO_PATH, problem));
+    return;
+  }
+  state.tables = std::move(tables);
+}
+
+void Data::Reset() { State() = {}; }
+
+}  // namespace Tessera

@@ -1,0 +1,136 @@
+#include "levels/json_fields.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace Tessera {
+
+std::string JsonKindName(const nlohmann::json& value) {
+  switch (value.type()) {
+    case nlohmann::json::value_t::null: return "null";
+    case nlohmann::json::value_t::boolean: return "boolean";
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned: return "integer";
+    case nlohmann::json::value_t::number_float: return "number";
+    case nlohmann::json::value_t::string: return "string";
+    case nlohmann::json::value_t::array: return "array";
+    case nlohmann::json::value_t::object: return "object";
+    default: return "invalid value";
+  }
+}
+
+std::string MemberPath(std::string_view parent, std::string_view key) {
+  if (parent.empty()) return std::string(key);
+  return fmt::format("{}.{}", parent, key);
+}
+
+std::string IndexPath(std::string_view parent, size_t index) { return fmt::format("{}[{}]", parent, index); }
+
+std::optional<nlohmann::json> ParseJsonText(std::string_view text, DataProblems& problems) {
+  try {
+    return nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& error) {
+    // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where and why.
+    std::string_view what = error.what();
+    if (auto tagEnd = what.find("] "); what.starts_with("[json.exception") && tagEnd != what.npos) {
+      what.remove_prefix(tagEnd + 2);
+    }
+    problems.push_back({"", fmt::format("not valid JSON: {}", what)});
+    return std::nullopt;
+  }
+}
+
+namespace {
+
+void ReadInt(const nlohmann::json& value, const std::string& path, int32_t& out, DataProblems& problems) {
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+  if (value.is_number_unsigned()) {
+    const uint64_t number = value.get<uint64_t>();
+    if (number <= static_cast<uint64_t>(kMax)) {
+      out = static_cast<int32_t>(number);
+      return;
+    }
+  } else if (value.is_number_integer()) {
+    const int64_t number = value.get<int64_t>();
+    if (number >= kMin && number <= kMax) {
+      out = static_cast<int32_t>(number);
+      return;
+    }
+  } else {
+    problems.push_back({path, fmt::format("expected integer, found {}", JsonKindName(value))});
+    return;
+  }
+  problems.push_back({path, fmt::format("expected a 32-bit integer, found {}", value.dump())});
+}
+
+}  // namespace
+
+bool ReadBool(const nlohmann::json& value, const std::string& path, bool& out, DataProblems& problems) {
+  if (!value.is_boolean()) {
+    problems.push_back({path, fmt::format("expected boolean, found {}", JsonKindName(value))});
+    return false;
+  }
+  out = value.get<bool>();
+  return true;
+}
+
+FieldReader::FieldReader(const nlohmann::json& value, std::string path, DataProblems& problems)
+    : path_(std::move(path)), problems_(problems) {
+  if (value.is_object()) {
+    object_ = &value;
+  } else {
+    problems_.push_back({path_, fmt::format("expected object, found {}", JsonKindName(value))});
+  }
+}
+
+const nlohmann::json* FieldReader::Find(std::string_view key) const {
+  if (object_ == nullptr) return nullptr;
+  const auto found = object_->find(key);
+  return found == object_->end() ? nullptr : &*found;
+}
+
+bool FieldReader::Has(std::string_view key) const { return Find(key) != nullptr; }
+
+void FieldReader::Read(std::string_view key, int32_t& out) const {
+  if (const auto* value = Find(key)) ReadInt(*value, MemberPath(path_, key), out, problems_);
+}
+
+void FieldReader::Read(std::string_view key, bool& out) const {
+  if (const auto* value = Find(key)) ReadBool(*value, MemberPath(path_, key), out, problems_);
+}
+
+void FieldReader::Read(std::string_view key, std::string& out) const {
+  const auto* value = Find(key);
+  if (value == nullptr) return;
+  if (value->is_string()) {
+    out = value->get<std::string>();
+  } else {
+    problems_.push_back({MemberPath(path_, key), fmt::format("expected string, found {}", JsonKindName(*value))});
+  }
+}
+
+const nlohmann::json* FieldReader::FindArray(std::string_view key, bool required) const {
+  const auto* value = Find(key);
+  if (value == nullptr) {
+    if (required && object_ != nullptr) problems_.push_back({MemberPath(path_, key), "required array is missing"});
+    return nullptr;
+  }
+  if (value->is_array()) return value;
+  problems_.push_back({MemberPath(path_, key), fmt::format("expected array, found {}", JsonKindName(*value))});
+  return nullptr;
+}
+
+const nlohmann::json* FieldReader::FindObject(std::string_view key, bool required) const {
+  const auto* value = Find(key);
+  if (value == nullptr) {
+    if (required && object_ != nullptr) problems_.push_back({MemberPath(path_, key), "required object is missing"});
+    return nullptr;
+  }
+  if (value->is_object()) return value;
+  problems_.push_back({MemberPath(path_, key), fmt::format("expected object, found {}", JsonKindName(*value))});
+  return nullptr;
+}
+
+}  // namespace Tessera
