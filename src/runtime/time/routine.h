@@ -30,6 +30,9 @@ struct RealSeconds {
 };
 struct NextFrame {};
 struct EndOfFrame {};
+// GCC 12 destroys a temporary inside a co_await expression twice. A predicate that owns something
+// (a lambda capturing a shared_ptr by value) is then released twice: capture by reference to a routine
+// local or parameter, or build the Until in its own statement and co_await std::move(it).
 struct Until {
   std::function<bool()> predicate;
 };

@@ -46,22 +46,29 @@ TEST_F(ResourcesTest, ResolveTriesTheExtensionsOfEachKindInOrder) {
   }
 }
 
-TEST_F(ResourcesTest, AFolderIsNotAResource) {
+TEST_F(ResourcesTest, FoldersAndOversizedFilesAreNotTextResources) {
   fs::create_directories(root() / "Levels/5.json");
   Write("Levels/5.txt", "five");
   EXPECT_EQ(Resources::Resolve("Levels/5", ResourceKind::Text), root() / "Levels/5.txt");
   fs::create_directories(root() / "Levels/6");
+  Write("Levels/7.json", "");
+  fs::resize_file(root() / "Levels/7.json", 65u * 1024 * 1024);  // sparse: costs no disk
   LogCapture log;
   EXPECT_FALSE(Resources::LoadText("Levels/6"));
   EXPECT_TRUE(log.Contains("\"Levels/6\"", LogLevel::Warning));
+  EXPECT_FALSE(Resources::LoadJson("Levels/7"));
+  EXPECT_TRUE(log.Contains("\"Levels/7\"", LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("too large"));
 }
 
 TEST_F(ResourcesTest, PathsThatLeaveTheRootAreRejectedAndLogged) {
   // A real file just outside the root: an escaping path must not reach it.
   std::ofstream(dir() / "secret.json") << R"({"coins": 99999})";
   Write("Levels/1.json", "{}");
-  for (const std::string& path : std::vector<std::string>{"../secret", "Levels/../../secret", "..", "/etc/hostname", "", "..\\secret",
-                                 std::string("Levels/1\0x", 10)}) {
+  // A NUL would cut the name short for the filesystem and reach "Levels/1".
+  const std::vector<std::string> escaping = {"../secret", "Levels/../../secret", "..",  "/etc/hostname",
+                                             "",          "..\\secret",          std::string("Levels/1\0x", 10)};
+  for (const std::string& path : escaping) {
     LogCapture log;
     EXPECT_FALSE(Resources::LoadJson(path)) << path;
     EXPECT_FALSE(Resources::LoadText(path)) << path;
