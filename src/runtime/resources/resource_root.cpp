@@ -1,7 +1,5 @@
 #include "runtime/resources/resource_root.h"
 
-#include "runtime/log/debug.h"
-
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -53,10 +51,9 @@ fs::path FindDefaultRoot() {
   if (!exeFolder.empty()) {
     if (std::optional<fs::path> tree = SourceTreeAbove(exeFolder)) return *tree;
   }
+  // Nothing found: every load then fails with a line naming this folder, which tells where to put one.
   std::error_code error;
-  const fs::path fallback = (exeFolder.empty() ? fs::current_path(error) : exeFolder) / "resources";
-  Debug::LogWarningf("Resources: no resource folder found; using {} (set one with --resources)", fallback.string());
-  return fallback;
+  return (exeFolder.empty() ? fs::current_path(error) : exeFolder) / "resources";
 }
 
 }  // namespace

@@ -1,0 +1,134 @@
+#include "app/controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/view_interface.h"
+#include "runtime/log/debug.h"
+
+namespace {
+
+std::unique_ptr<Controller>& Slot() {
+  static std::unique_ptr<Controller> instance;
+  return instance;
+}
+
+}  // namespace
+
+Controller& Controller::Instance() {
+  auto& slot = Slot();
+  if (!slot) slot = std::make_unique<Controller>();
+  return *slot;
+}
+
+void Controller::ResetInstance() {
+  auto& slot = Slot();
+  RT_ASSERT(!slot || slot->delivering_ == 0, "Controller::ResetInstance: a message is being delivered");
+  slot.reset();
+}
+
+Controller::~Controller() {
+  for (ViewEntry& entry : viewCmdMap_) entry.view->inController_ = false;
+}
+
+void Controller::RegisterCommand(std::string_view name, CommandFactory create) {
+  if (!create) {
+    rt::Debug::LogErrorf("Controller.RegisterCommand: no command type for \"{}\"", name);
+    return;
+  }
+  // A replaced or removed binding is destroyed after the lock is released: its captures may
+  // reach the controller from their destructors.
+  CommandFactory replaced;
+  const std::lock_guard guard(lock_);
+  replaced = std::exchange(commandMap_[std::string(name)], std::move(create));
+}
+
+void Controller::RemoveCommand(std::string_view name) {
+  CommandFactory removed;
+  const std::lock_guard guard(lock_);
+  if (auto found = commandMap_.find(name); found != commandMap_.end()) {
+    removed = std::move(found->second);
+    commandMap_.erase(found);
+  }
+}
+
+bool Controller::HasCommand(std::string_view name) const {
+  const std::lock_guard guard(lock_);
+  return commandMap_.find(name) != commandMap_.end();
+}
+
+Controller::ViewEntry* Controller::FindEntry(const IView& view) {
+  auto found = std::find_if(viewCmdMap_.begin(), viewCmdMap_.end(),
+                            [&](const ViewEntry& entry) { return entry.view == &view; });
+  return found != viewCmdMap_.end() ? &*found : nullptr;
+}
+
+void Controller::RegisterViewNames(IView& view, const std::vector<std::string_view>& names) {
+  const std::lock_guard guard(lock_);
+  ViewEntry* entry = FindEntry(view);
+  if (entry == nullptr) {
+    entry = &viewCmdMap_.emplace_back(ViewEntry{.view = &view, .serial = nextSerial_++, .names = {}});
+    view.inController_ = true;
+  }
+  for (std::string_view name : names) {
+    if (std::find(entry->names.begin(), entry->names.end(), name) == entry->names.end()) {
+      entry->names.emplace_back(name);
+    }
+  }
+}
+
+void Controller::RemoveViewNames(IView& view, const std::vector<std::string_view>& names) {
+  const std::lock_guard guard(lock_);
+  ViewEntry* entry = FindEntry(view);
+  if (entry == nullptr) return;
+  std::erase_if(entry->names, [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  });
+}
+
+void Controller::ForgetView(IView& view) {
+  if (auto& slot = Slot()) slot->RemoveView(view);
+}
+
+void Controller::RemoveView(IView& view) {
+  const std::lock_guard guard(lock_);
+  std::erase_if(viewCmdMap_, [&](const ViewEntry& entry) { return entry.view == &view; });
+  view.inController_ = false;
+}
+
+bool Controller::IsLive(const Receiver& receiver) const {
+  const std::lock_guard guard(lock_);
+  return std::any_of(viewCmdMap_.begin(), viewCmdMap_.end(), [&](const ViewEntry& entry) {
+    return entry.view == receiver.view && entry.serial == receiver.serial;
+  });
+}
+
+void Controller::ExecuteCommand(const IMessage& message) {
+  CommandFactory create;
+  std::vector<Receiver> receivers;
+  {
+    const std::lock_guard guard(lock_);
+    if (auto found = commandMap_.find(message.Name()); found != commandMap_.end()) {
+      create = found->second;
+    } else {
+      for (const ViewEntry& entry : viewCmdMap_) {
+        if (std::find(entry.names.begin(), entry.names.end(), message.Name()) != entry.names.end()) {
+          receivers.push_back({entry.view, entry.serial});
+        }
+      }
+    }
+  }
+
+  ++delivering_;
+  struct Delivered {
+    int& depth;
+    ~Delivered() { --depth; }
+  } delivered{delivering_};
+  if (create) {
+    if (std::unique_ptr<ICommand> command = create()) command->Execute(message);
+  }
+  for (const Receiver& receiver : receivers) {
+    // An earlier receiver may have destroyed this one.
+    if (IsLive(receiver)) receiver.view->OnMessage(message);
+  }
+}

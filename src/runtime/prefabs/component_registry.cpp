@@ -1,0 +1,23 @@
+#include "runtime/prefabs/component_registry.h"
+
+#include <utility>
+
+namespace rt {
+
+ComponentRegistry& ComponentRegistry::Shared() {
+  static ComponentRegistry shared = [] {
+    ComponentRegistry registry;
+    RegisterEngineComponents(registry);
+    return registry;
+  }();
+  return shared;
+}
+
+void ComponentRegistry::Register(std::string name, Reader reader) { readers_[std::move(name)] = std::move(reader); }
+
+const ComponentRegistry::Reader* ComponentRegistry::Find(std::string_view name) const {
+  auto it = readers_.find(name);
+  return it != readers_.end() ? &it->second : nullptr;
+}
+
+}  // namespace rt

@@ -1,0 +1,87 @@
+#include "runtime/ui/canvas_system.h"
+
+#include "runtime/core/game_object.h"
+#include "runtime/input/input.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/grid_layout_group.h"
+#include "runtime/ui/rect_transform.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace rt {
+
+namespace {
+
+std::vector<size_t> HierarchyIndices(const GameObject& object) {
+  std::vector<size_t> indices;
+  for (const GameObject* node = &object; node != nullptr; node = node->parent()) {
+    indices.push_back(node->GetSiblingIndex());
+  }
+  std::reverse(indices.begin(), indices.end());
+  return indices;
+}
+
+void LayOutTree(GameObject& node) {
+  if (!node.activeSelf()) return;
+  if (const RectTransform* rect = node.GetComponent<RectTransform>()) rect->ForceUpdate();
+  for (GridLayoutGroup* grid : node.GetComponents<GridLayoutGroup>()) {
+    if (grid->enabled()) grid->ApplyLayout();
+  }
+  for (size_t i = 0; i < node.childCount(); ++i) LayOutTree(node.GetChild(i));
+}
+
+}  // namespace
+
+CanvasSystem::CanvasSystem(App& app) : app_(app) {
+  app_.Get<Input>();  // the screen size comes from it; its frame step goes first
+  hookIds_.push_back(app_.AddPhaseHook(FramePhase::Input, [this] { UpdateLayout(); }));
+  hookIds_.push_back(app_.AddPhaseHook(FramePhase::EndOfFrame, [this] { UpdateLayout(); }));
+}
+
+CanvasSystem::~CanvasSystem() {
+  for (const int id : hookIds_) app_.RemovePhaseHook(id);
+}
+
+CanvasSystem& CanvasSystem::Current() { return App::Current().Get<CanvasSystem>(); }
+
+void CanvasSystem::Register(Canvas& canvas) {
+  Unregister(canvas);
+  canvases_.emplace_back(&canvas);
+}
+
+void CanvasSystem::Unregister(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(&canvas)); }
+
+std::vector<Canvas*> CanvasSystem::RootCanvasesInDrawOrder() const {
+  struct Entry {
+    Canvas* canvas;
+    bool overlay;
+    float cameraDepth;
+    std::vector<size_t> hierarchy;
+  };
+  std::vector<Entry> entries;
+  for (const Ref<Canvas>& ref : canvases_) {
+    Canvas* canvas = ref.Get();
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+    const Camera* camera = canvas->eventCamera();
+    entries.push_back({canvas, camera == nullptr, camera != nullptr ? camera->depth : 0.0f,
+                       HierarchyIndices(canvas->gameObject())});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    return std::tie(a.overlay, a.cameraDepth, a.canvas->sortingOrder, a.hierarchy) <
+           std::tie(b.overlay, b.cameraDepth, b.canvas->sortingOrder, b.hierarchy);
+  });
+  std::vector<Canvas*> ordered;
+  ordered.reserve(entries.size());
+  for (const Entry& entry : entries) ordered.push_back(entry.canvas);
+  return ordered;
+}
+
+void CanvasSystem::UpdateLayout() {
+  for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+    canvas->FitToScreen();
+    LayOutTree(canvas->gameObject());
+  }
+}
+
+}  // namespace rt
