@@ -1,0 +1,67 @@
+// What player progress needs from the platform layer: three bridge requests, the analytics events
+// of its counters, and the native layer's availability queries and task statistics.
+//
+// The platform layer implements this and installs it at start-up (its bridge manager exists before
+// the start-up manager runs InitScript::Init). With nothing installed, progress behaves as on a
+// machine without a native layer: every request and event is dropped, every query fails.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "progress/consume_data.h"
+
+namespace Tessera {
+
+class ProgressPlatform {
+ public:
+  virtual ~ProgressPlatform() = default;
+
+  // The installed platform, or the one that drops everything. Transient: do not store.
+  static ProgressPlatform& Get();
+  // Installs a platform (not owned; it must outlive its installation) or, with null, removes it.
+  // Returns the previous one.
+  static ProgressPlatform* Install(ProgressPlatform* platform);
+
+  // Bridge requests.
+  virtual void SubmitHighestLevel(int32_t level) = 0;   // submitHightLevelScore, intValue = level
+  virtual void SendBuyProp(const ConsumeData& data) = 0;  // buyProp
+  virtual void SendUseProp(const ConsumeData& data) = 0;  // useProp
+
+  // Analytics events.
+  virtual void ReportCoinConsume(int32_t coins) = 0;            // every spending, with the amount
+  virtual void ReportCoinUseMilestone(int32_t total) = 0;       // 100, 300, 500, 1000, 2000
+  virtual void ReportPayTimes() = 0;                            // every fulfilled purchase
+  virtual void ReportPayTimesMilestone(int32_t count) = 0;      // 1 … 8
+  virtual void ReportLaunch() = 0;                              // every application start
+  virtual void ReportContinuousLoginMilestone(int32_t days) = 0;  // 2 … 15
+  virtual void ReportStartLevelMilestone(int32_t level) = 0;    // 20, 50, 70, … 190
+
+  // Synchronous availability queries; none when the query failed (no native layer, or it threw).
+  virtual std::optional<bool> HasNative(std::string_view page) = 0;
+  virtual std::optional<bool> HasVideo(std::string_view page) = 0;
+  virtual std::optional<bool> HasInterstitialGift(std::string_view page) = 0;
+  virtual std::optional<bool> HasBanner(std::string_view page) = 0;
+  virtual std::optional<bool> HasMore() = 0;
+  virtual std::optional<bool> HasOffer(int32_t taskType, bool listMode) = 0;
+
+  // Task statistics of the coin store and task screen. The failure's message, or none when the
+  // call went through (or was dropped for want of a native layer).
+  virtual std::optional<std::string> StatisticalWindowEvent(std::string_view enterType) = 0;
+};
+
+// Installs a platform for a scope and restores the previous one afterwards.
+class ScopedProgressPlatform {
+ public:
+  explicit ScopedProgressPlatform(ProgressPlatform& platform) : previous_(ProgressPlatform::Install(&platform)) {}
+  ~ScopedProgressPlatform() { ProgressPlatform::Install(previous_); }
+  ScopedProgressPlatform(const ScopedProgressPlatform&) = delete;
+  ScopedProgressPlatform& operator=(const ScopedProgressPlatform&) = delete;
+
+ private:
+  ProgressPlatform* previous_;
+};
+
+}  // namespace Tessera
