@@ -1,0 +1,73 @@
+// The one door to the phone's native layer (ads, store, offer wall, leaderboard, attribution).
+//
+// Requests go out through BridgeCall with a numbered id (SDKID) and, for most, a JSON payload;
+// the availability queries block and answer at once. Callbacks come back as JSON texts through
+// NativeCallbacks (native_callbacks.h), which hands them to the bridge manager on the main thread.
+//
+// Implementations: NoneNativeBridge (no native layer: requests dropped, queries fail) and
+// RecordingNativeBridge (tests and tools). A process has one installed bridge; with none
+// installed, the none bridge answers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tessera {
+
+class INativeBridge {
+ public:
+  virtual ~INativeBridge() = default;
+
+  // The request entry point; returns nothing and never reports a failure back.
+  virtual void BridgeCall(int32_t id) = 0;
+  virtual void BridgeCall(int32_t id, std::string_view json) = 0;
+
+  // Synchronous availability queries: none when the query failed (no native layer, or it threw).
+  virtual std::optional<bool> HasNative(std::string_view page) = 0;
+  virtual std::optional<bool> HasVideo(std::string_view page) = 0;
+  virtual std::optional<bool> HasInterstitialGift(std::string_view page) = 0;
+  virtual std::optional<bool> HasBanner(std::string_view page) = 0;
+  virtual std::optional<bool> HasMore() = 0;
+  virtual std::optional<bool> HasOffer(int32_t taskType, bool listMode) = 0;
+
+  // Task statistics of the coin-earning screens: the failure's message, or none when the call
+  // went through.
+  virtual std::optional<std::string> StatisticalWindowEvent(std::string_view enterType) = 0;
+
+  // The installed bridge, or the none bridge. Transient: do not store past the installation.
+  static INativeBridge& Get();
+  // Installs a bridge (not owned; it must outlive its installation) or, with null, removes it.
+  // Returns the previous one.
+  static INativeBridge* Install(INativeBridge* bridge);
+};
+
+// No native layer (every desktop build by default): every request is dropped without notice and
+// every query fails.
+class NoneNativeBridge final : public INativeBridge {
+ public:
+  void BridgeCall(int32_t) override {}
+  void BridgeCall(int32_t, std::string_view) override {}
+  std::optional<bool> HasNative(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasVideo(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasInterstitialGift(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasBanner(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasMore() override { return std::nullopt; }
+  std::optional<bool> HasOffer(int32_t, bool) override { return std::nullopt; }
+  std::optional<std::string> StatisticalWindowEvent(std::string_view) override { return std::nullopt; }
+};
+
+// Installs a bridge for a scope and restores the previous one afterwards.
+class ScopedNativeBridge {
+ public:
+  explicit ScopedNativeBridge(INativeBridge& bridge) : previous_(INativeBridge::Install(&bridge)) {}
+  ~ScopedNativeBridge() { INativeBridge::Install(previous_); }
+  ScopedNativeBridge(const ScopedNativeBridge&) = delete;
+  ScopedNativeBridge& operator=(const ScopedNativeBridge&) = delete;
+
+ private:
+  INativeBridge* previous_;
+};
+
+}  // namespace Tessera

@@ -1,0 +1,130 @@
+// Purchase fulfilment of the bridge manager: what each store product credits.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/noti_const.h"
+#include "platform/adjust.h"
+#include "platform/pay_data.h"
+#include "platform/product_id.h"
+#include "platform/remove_ad_command.h"
+#include "platform/sdk_manager.h"
+#include "platform/sdk_names.h"
+#include "progress/hot_sale_helper.h"
+#include "progress/init_script.h"
+
+using Tessera::InitScript;
+using Tessera::SKUID;
+
+namespace {
+
+struct CoinPack {
+  std::string_view name;
+  bool removesAds;
+  float payMoney;
+  int32_t coins;
+};
+
+// Every pack but the cheapest also removes ads.
+constexpr std::array<CoinPack, 6> kCoinPacks = {{
+    {SKUID::coin100, false, 0.99f, 100},
+    {SKUID::coin525, true, 4.99f, 525},
+    {SKUID::coin1100, true, 9.99f, 1100},
+    {SKUID::coin2300, true, 19.99f, 2300},
+    {SKUID::coin6000, true, 49.99f, 6000},
+    {SKUID::coin12500, true, 99.99f, 12500},
+}};
+
+constexpr float kRemoveAdsPrice = 1.99f;
+constexpr int32_t kRemoveAdsCoinCount = 200;  // what the statistics record counts for it
+constexpr std::string_view kRemoveAdsProductID = "RemoveAD";
+constexpr int32_t kStoreSource = 1;
+
+const CoinPack* FindCoinPack(std::string_view name) {
+  for (const CoinPack& pack : kCoinPacks) {
+    if (pack.name == name) return &pack;
+  }
+  return nullptr;
+}
+
+bool IsOfferPackage(std::string_view name) {
+  return name == SKUID::HotSale || name == SKUID::HotSale1 || name == SKUID::HotSale2 || name == SKUID::HotSale3;
+}
+
+std::optional<Tessera::PropType> BoosterOf(Tessera::ProductType type) {
+  switch (type) {
+    case Tessera::ProductType::HAMMER: return Tessera::PropType::HAMMER;
+    case Tessera::ProductType::CROSS: return Tessera::PropType::CROSS;
+    case Tessera::ProductType::COLORFUL: return Tessera::PropType::COLORFUL;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void SDKManager::HandleCoinsRequest(std::string_view skuid, std::string_view) {
+  const std::string_view name = Tessera::ProductNameOf(skuid);
+  if (const CoinPack* pack = FindCoinPack(name)) {
+    if (pack->removesAds) DoRemoveAD();
+    buyCoinsStatistics(kStoreSource, pack->payMoney, pack->coins, "");
+    AddCoins(pack->coins);
+    AddExtenditure(pack->payMoney);
+  } else if (name == SKUID::RemoveAD) {
+    buyCoinsStatistics(kStoreSource, kRemoveAdsPrice, kRemoveAdsCoinCount, kRemoveAdsProductID);
+    AddExtenditure(kRemoveAdsPrice);
+    DoRemoveAD();
+    facade().SendMessageCommand(NotiConst::BUY_REMOVE_COMPLETE);
+  } else if (IsOfferPackage(name)) {
+    HandleHotSaleBuy(name);
+  }
+}
+
+void SDKManager::HandleHotSaleBuy(std::string_view type) {
+  const Tessera::HotSaleData* package = Tessera::HotSaleHelper::GetHotSaleData(type);
+  if (package == nullptr) return;
+  buyCoinsStatistics(kStoreSource, package->discountedPrice, 0, type);
+  for (const Tessera::ProductData& product : package->products) {
+    if (product.type == Tessera::ProductType::COIN) {
+      AddCoins(product.count);
+    } else if (const auto booster = BoosterOf(product.type)) {
+      InitScript::AddProp(*booster, product.count);
+    }
+  }
+  InitScript::SetTimeLimitHotSaleExpire(0);
+  InitScript::SetRemoveAds(true);
+  AddExtenditure(package->discountedPrice);
+  InitScript::SetNewcomerPackageBuyed(type, true);
+  facade().SendMessageCommand(NotiConst::COINS_CHANGE);
+  // Every package removes ads, announced even when they were removed already.
+  RemoveADCommand::Run();
+  facade().SendMessageCommand(NotiConst::BUY_HOTSALE_COMPLETE);
+}
+
+void SDKManager::HandleAdjustZaruda(const Tessera::SDKData& sdata) {
+  if (sdata.Resp != 1) return;
+  const std::string_view orderId = sdata.stringValue2 ? std::string_view(*sdata.stringValue2) : std::string_view();
+  const std::string_view productId = sdata.stringValue ? std::string_view(*sdata.stringValue) : std::string_view();
+  Zaruda::Adjust::PayMoney(orderId, sdata.doubleValue);
+  Zaruda::Adjust::iap(productId, orderId, sdata.doubleValue);
+}
+
+void SDKManager::buyCoinsStatistics(int32_t source, float payMoney, int32_t coinCount, std::string_view productId) {
+  CallSDK(Tessera::MsgInfo(Tessera::SDKID::buyCoinsStatistics,
+                           Tessera::PayData{.productID = std::string(productId),
+                                            .coinCount = coinCount,
+                                            .source = source,
+                                            .payMoney = payMoney}));
+  InitScript::AddTotalPayTimes(1);
+}
+
+void SDKManager::AddCoins(int32_t count) {
+  InitScript::AddCoinsCount(count);
+  facade().SendMessageCommand(NotiConst::COINS_CHANGE);
+}
+
+void SDKManager::AddExtenditure(float value) { InitScript::AddExtenditure(value); }
+
+void SDKManager::DoRemoveAD() {
+  if (InitScript::GetRemoveAds()) return;
+  RemoveADCommand::Run();
+}
