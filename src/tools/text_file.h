@@ -1,0 +1,23 @@
+// Whole-file reads and writes for the tools: a level or save document named on the command line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Tessera::Tools {
+
+struct TextFile {
+  std::optional<std::string> text;  // the contents, a leading UTF-8 byte order mark dropped
+  std::string error;                // why it could not be read, when text is none
+};
+
+// Reads a regular file of at most 64 MB (a bigger one is a mistake, not a level or a save).
+TextFile ReadTextFile(const std::filesystem::path& path);
+
+// Replaces `path` with `text` as a whole: written beside it under a temporary name, then renamed, so a
+// failed write leaves any previous file untouched. Empty on success, else why it failed.
+std::string WriteTextFile(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tool_run.h"
+
+namespace {
+
+using tools_test::RunTool;
+using tools_test::ToolRun;
+
+TEST(Cli, CommandLinesThatCannotBeUnderstoodExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"bogus"},
+      {"lint", "--bogus"},
+      {"lint", "0"},
+      {"lint", "99999999999"},
+      {"lint", "--resources", "/no/such/folder"},
+      {"save"},
+      {"save", "show", "extra"},
+      {"save", "export"},
+      {"save", "import"},
+      {"save", "--data-dir"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(Cli, HelpDescribesEveryCommandAndOption) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::string> mentions;
+  };
+  const std::vector<Case> cases = {
+      {{"--help"}, {"Usage: tessera-cli", "lint", "save", "Exit codes"}},
+      {{"lint", "--help"}, {"FILE|N", "--resources DIR", "--json", "FILE: JSON-PATH: message", "Exit codes"}},
+      {{"save", "--help"}, {"show", "export", "import", "--data-dir DIR", "--json", "\"tessera-save\""}},
+      {{"save", "show", "--help"}, {"--data-dir"}},
+      {{"save", "export", "--help"}, {"FILE REQUIRED", "--data-dir"}},
+      {{"save", "import", "--help"}, {"FILE REQUIRED", "one transaction", "<store>.lock", "--data-dir"}},
+      {{"--help-all"}, {"--resources DIR", "--data-dir DIR", "import"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const ToolRun run = RunTool(c.args);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const std::string& text : c.mentions)
+      EXPECT_NE(run.out.find(text), std::string::npos) << text << "\n" << run.out;
+  }
+}
+
+}  // namespace
