@@ -1,0 +1,14 @@
+#include "ui/framework/brui_bind.h"
+
+#include "runtime/prefabs/prefabs.h"
+#include "ui/framework/brui_page.h"
+
+namespace Bramble::UI {
+
+void BRUIBind::Bind() {
+  if (isBind) return;
+  isBind = true;
+  BRUIPage::delegateSyncLoadUI = [](std::string_view path) { return rt::Prefabs::Load(path); };
+}
+
+}  // namespace Bramble::UI
