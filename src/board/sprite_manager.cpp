@@ -1,0 +1,54 @@
+#include "board/sprite_manager.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "runtime/core/app.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/scene.h"
+#include "runtime/resources/resources.h"
+
+namespace Tessera {
+
+namespace {
+
+rt::Ref<SpriteManager>& InstanceSlot() {
+  static rt::Ref<SpriteManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+SpriteManager* SpriteManager::Instance() {
+  if (SpriteManager* known = InstanceSlot().Get()) return known;
+  rt::GameObject* host = rt::App::Current().scene().Find("GameManager");
+  if (host == nullptr) return nullptr;
+  SpriteManager* manager = host->GetComponent<SpriteManager>();
+  if (manager == nullptr) manager = &host->AddComponent<SpriteManager>();
+  InstanceSlot() = manager;
+  return manager;
+}
+
+// The loads only fill the engine's sprite cache. They run at once: a sprite is its file's path and
+// size, so there is little to gain from a background thread.
+void SpriteManager::Awake() {
+  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  if (rt::Sprite::Load(std::string(FOLDER) + "/f0") != nullptr) ++loaded_;
+  const std::filesystem::path folder = rt::Resources::Root() / FOLDER;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, error)) {
+    if (!entry.is_regular_file(error)) continue;
+    const std::filesystem::path relative = std::filesystem::relative(entry.path(), rt::Resources::Root(), error);
+    if (error) continue;
+    std::filesystem::path withoutExtension = relative;
+    withoutExtension.replace_extension();
+    if (rt::Sprite::Load(withoutExtension.generic_string()) != nullptr) ++loaded_;
+  }
+}
+
+void SpriteManager::OnDestroy() {
+  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+}
+
+}  // namespace Tessera

@@ -1,0 +1,33 @@
+// Warms the sprite cache with every picture under "Sprite" once the game starts. It lives on the
+// "GameManager" object; nothing reads its map.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "runtime/core/component.h"
+#include "runtime/render/sprite.h"
+
+namespace Tessera {
+
+class SpriteManager : public rt::ComponentOf<SpriteManager> {
+ public:
+  static constexpr const char* FOLDER = "Sprite";
+
+  // The component on "GameManager", added when it has none; null when there is no such object.
+  static SpriteManager* Instance();
+
+  std::map<std::string, rt::SpritePtr> spriteMap;  // never filled
+
+  // How many pictures the warm-up loaded.
+  int loadedCount() const { return loaded_; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  int loaded_ = 0;
+};
+
+}  // namespace Tessera

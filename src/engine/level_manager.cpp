@@ -1,0 +1,115 @@
+// The engine's instance, its lifecycle, state and counters, and the small rules items ask about.
+#include "engine/level_manager.h"
+
+#include <any>
+#include <cstdint>
+#include <utility>
+
+#include "app/app_facade.h"
+#include "app/noti_const.h"
+#include "board/board_components.h"
+#include "board/item_factory.h"
+#include "board/middle_item.h"
+#include "board/square.h"
+#include "runtime/core/app.h"
+#include "runtime/core/scene.h"
+#include "runtime/log/debug.h"
+#include "runtime/prefabs/prefabs.h"
+
+namespace Tessera {
+
+namespace {
+
+rt::Ref<LevelManager>& InstanceSlot() {
+  static rt::Ref<LevelManager> instance;
+  return instance;
+}
+
+}  // namespace
+
+rt::GameObject& LevelManager::FindOrCreateLevelObject() {
+  rt::Scene& scene = rt::App::Current().scene();
+  for (const auto& root : scene.roots()) {
+    if (root->name() == LEVEL_OBJECT && !root->IsDestroying()) return *root;
+  }
+  EnsureBoardComponentsRegistered();
+  const rt::GameObject* levelTemplate = rt::Prefabs::Load(LEVEL_TEMPLATE);
+  if (levelTemplate == nullptr) {
+    rt::Debug::LogErrorf("Level: \"{}\" is missing; the board has no roots", LEVEL_TEMPLATE);
+    return scene.CreateObject(std::string(LEVEL_OBJECT));
+  }
+  rt::GameObject& level = rt::Instantiate(*levelTemplate);
+  level.SetName(std::string(LEVEL_OBJECT));
+  return level;
+}
+
+LevelManager& LevelManager::Instance() {
+  if (LevelManager* known = InstanceSlot().Get()) return *known;
+  rt::GameObject& level = FindOrCreateLevelObject();
+  LevelManager* manager = level.GetComponent<LevelManager>();
+  if (manager == nullptr) manager = &level.AddComponent<LevelManager>();
+  InstanceSlot() = manager;
+  return *manager;
+}
+
+void LevelManager::Awake() {
+  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  objsRoot_ = gameObject().Find("ObjsRoot");
+  startPos_ = gameObject().Find("StartPos");
+  cellsRoot_ = gameObject().Find("ObjsRoot/Cells");
+  itemsRoot_ = gameObject().Find("ObjsRoot/CellMask/Items");
+}
+
+void LevelManager::OnDestroy() {
+  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+}
+
+void LevelManager::SetGameState(Tessera::GameState state) {
+  if (state == m_GameState) return;
+  m_PreGameState = m_GameState;
+  m_GameState = state;
+  m_OnGameStateChanged(m_GameState, m_PreGameState);
+}
+
+void LevelManager::InitGameData() {
+  ItemFactory::Instance().ResetData();
+  m_IsPause = false;
+  m_TweenFlag = false;
+  gameData = data ? std::make_unique<GameData>(*data) : nullptr;
+}
+
+void LevelManager::Add5() {
+  if (!gameData) return;
+  if (gameData->remainStep <= INT32_MAX - 5) gameData->remainStep += 5;
+  AppFacade::Instance().SendMessageCommand(NotiConst::UPDATE_MOVES, std::any(gameData.get()));
+}
+
+bool LevelManager::CheckOnTheExit(const Square* target) const {
+  if (target == nullptr || !data) return false;
+  for (const OutItemData& exit : data->exitList) {
+    if (GetSquare(exit.row, exit.col) == target) return true;
+  }
+  return false;
+}
+
+void LevelManager::SetVirusGrowFlag(bool) { VirusCanGrow = false; }
+
+void LevelManager::ShundXuInternalCrashItem(std::vector<Square*> squarelist, float time) {
+  std::vector<rt::Ref<Square>> squares(squarelist.begin(), squarelist.end());
+  StartRoutine(OnShunXuInternalCrashItem(std::move(squares), time));
+}
+
+rt::Routine LevelManager::OnShunXuInternalCrashItem(std::vector<rt::Ref<Square>> squarelist, float time) {
+  m_TweenFlag = true;
+  for (const rt::Ref<Square>& handle : squarelist) {
+    Square* square = handle.Get();
+    if (square == nullptr) continue;
+    const MiddleItem* middle = square->MiddleItem();
+    if (middle == nullptr || middle->destroying) continue;
+    square->OnInternalCrash(CrashType::MATCH, nullptr);
+    co_await rt::Seconds{time};
+  }
+  m_TweenFlag = false;
+}
+
+}  // namespace Tessera
