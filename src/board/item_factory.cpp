@@ -3,7 +3,10 @@
 #include <string>
 
 #include "board/board_components.h"
+#include "app/app_facade.h"
+#include "app/manager_name.h"
 #include "board/item.h"
+#include "effects/object_pool_manager.h"
 #include "engine/level_manager.h"
 #include "levels/data.h"
 #include "levels/item_id.h"
@@ -15,6 +18,9 @@
 namespace Tessera {
 
 namespace {
+
+constexpr int32_t kItemPoolInitialSize = 0;
+constexpr int32_t kItemPoolMaximumSize = 200;
 
 rt::Ref<ItemFactory>& InstanceSlot() {
   static rt::Ref<ItemFactory> instance;
@@ -35,6 +41,7 @@ ItemFactory& ItemFactory::Instance() {
 void ItemFactory::Awake() {
   EnsureBoardComponentsRegistered();
   if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  ObjectPoolManager* pools = AppFacade::Instance().GetManager<ObjectPoolManager>(ManagerName::ObjectPoolManager);
   for (const auto& [id, entry] : Data::ItemDatas()) {
     const rt::GameObject* itemTemplate = rt::Prefabs::Load("Prefabs/Items/" + entry.name);
     if (itemTemplate == nullptr) {
@@ -43,6 +50,10 @@ void ItemFactory::Awake() {
     }
     templateMap[id] = itemTemplate;
     originalScale = itemTemplate->transform().localScale();
+    if (pools != nullptr) {
+      pools->CreatePool(entry.name, kItemPoolInitialSize, kItemPoolMaximumSize, *itemTemplate);
+      itemObjPoolMap[id] = entry.name;
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "board/item_random_creator.h"
@@ -67,6 +68,8 @@ class ItemFactory : public rt::ComponentOf<ItemFactory> {
  private:
   std::shared_ptr<LevelData> m_levelData;
   std::map<int32_t, const rt::GameObject*> templateMap;
+  // One pool per catalogue entry, named by the entry's name (items are still made from the templates).
+  std::map<int32_t, std::string> itemObjPoolMap;
   std::shared_ptr<ItemRandomCreator> defaultCreator_;
   std::shared_ptr<ItemRandomCreator> nativeCreator_;
   // By the index of the cell's record in the level's "genSquareList".

@@ -153,3 +153,24 @@ TEST_F(Factory, TheColourLimitFollowsTheRunningGame) {
 
 }  // namespace
 }  // namespace board_test
+
+#include "app/app_facade.h"
+#include "app/manager_name.h"
+#include "effects/object_pool_manager.h"
+
+namespace board_test {
+namespace {
+
+TEST_F(Factory, MakesOnePoolPerCatalogueEntryWhenThePoolServiceIsRegistered) {
+  AppFacade::Instance().AddManager<ObjectPoolManager>(ManagerName::ObjectPoolManager);
+  Build(Sketch{.middle = {"_"}});
+  auto* pools = AppFacade::Instance().GetManager<ObjectPoolManager>(ManagerName::ObjectPoolManager);
+  ASSERT_NE(pools, nullptr);
+  for (const auto& [id, entry] : Data::ItemDatas()) {
+    EXPECT_TRUE(pools->HasPool(entry.name)) << entry.name;
+    EXPECT_EQ(pools->IdleCount(entry.name), 0u) << "pools start empty";
+  }
+}
+
+}  // namespace
+}  // namespace board_test
