@@ -1,5 +1,9 @@
 #include "board/board_requests.h"
 
+#include "board/square.h"
+#include "effects/effect_manager.h"
+#include "runtime/core/game_object.h"
+
 namespace Tessera {
 
 namespace {
@@ -10,13 +14,29 @@ class NoMatchEngine final : public MatchEngineRequests {
   void CheckSwitchType(Square&, Square&) override {}
 };
 
-class NoEffects final : public EffectRequests {
+// The effect manager of the scene, when there is one; without it the requests are dropped.
+class SceneEffects final : public EffectRequests {
  public:
-  void PlayParticle(const BaseItemData&, rt::Vec3) override {}
-  void AddParticelAtTrans(std::string_view, rt::Transform&) override {}
-  // Nothing to watch, so the effect is over at once.
-  void PlayColorfulEffect(Square*, const std::vector<Square*>&, std::function<void()> callback) override {
-    if (callback) callback();
+  void PlayParticle(const BaseItemData& data, rt::Vec3 point) override {
+    if (EffectManager* effects = EffectManager::Instance()) effects->PlayParticle(data, point);
+  }
+  void AddParticelAtTrans(std::string_view effectName, rt::Transform& parent) override {
+    if (EffectManager* effects = EffectManager::Instance()) effects->AddParticelAtTrans(effectName, parent);
+  }
+  void PlayColorfulEffect(Square* target, const std::vector<Square*>& squarelist,
+                          std::function<void()> callback) override {
+    EffectManager* effects = EffectManager::Instance();
+    if (effects == nullptr || target == nullptr) {
+      // Nothing to watch, so the effect is over at once.
+      if (callback) callback();
+      return;
+    }
+    std::vector<rt::Vec3> ends;
+    ends.reserve(squarelist.size());
+    for (const Square* square : squarelist) {
+      if (square != nullptr) ends.push_back(square->transform().position());
+    }
+    effects->PlayColorfulEffect(target->transform().position(), std::move(ends), std::move(callback));
   }
 };
 
@@ -28,8 +48,8 @@ MatchEngineRequests& BoardRequests::engine() {
 }
 
 EffectRequests& BoardRequests::effects() {
-  static NoEffects none;
-  return effects_ ? *effects_ : none;
+  static SceneEffects scene;
+  return effects_ ? *effects_ : scene;
 }
 
 }  // namespace Tessera

@@ -1,8 +1,10 @@
 // What squares and items set off outside the board: the match engine's special eliminations and
 // its evaluation of a finished swap, and the effect manager's bursts and lights. The match engine
 // and the effect manager implement these under the names they give the operations; the current
-// App holds the implementations in use. Until one is installed its requests are dropped, except
-// that a colourful light's callback runs at once, so that whatever waits for the light goes on.
+// App holds the implementations in use. Effects go to the scene's effect manager unless another
+// implementation is installed; without either they are dropped, except that a colourful light's
+// callback runs at once, so that whatever waits for the light goes on. Match-engine requests are
+// dropped until the engine installs itself.
 #pragma once
 
 #include <functional>
