@@ -1,0 +1,1195 @@
+#!/usr/bin/env python3
+"""Makes the game's pictures as SVG files, in one bright, rounded style, from code.
+
+    make_textures.py --out DIR     writes the pictures under DIR (DIR/Items/piece_red.svg ...)
+    make_textures.py --check DIR   exits 1 when the files under DIR are not what this script makes
+
+Only the Python standard library is used. Words and numbers are drawn from the outlines of the Comfortaa
+font (Debian's fonts-comfortaa, SIL Open Font License), read straight from its TrueType file, because the
+SVG rasteriser the game uses draws no text. Gradients use userSpaceOnUse coordinates: the rasteriser
+draws unitless fractions flat.
+
+Sizes: board and item pictures are 128 pixels per cell; at 100 pixels per unit and the templates' scale
+of 0.4 a cell is 0.512 world units. Interface pictures are drawn at their size in canvas units (the
+canvas is 480 x 800).
+"""
+
+import argparse
+import math
+import os
+import struct
+import sys
+
+FONT_FILES = ['/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf']
+CELL = 128
+
+
+# --- Numbers and documents -------------------------------------------------------------------------------
+
+def n(value):
+    """A number as short as it can be written, two decimals at most."""
+    text = ('%.2f' % value).rstrip('0').rstrip('.')
+    return '0' if text in ('-0', '') else text
+
+
+def svg(width, height, body, defs=''):
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">'
+             % (n(width), n(height), n(width), n(height))]
+    if defs:
+        parts.append('<defs>%s</defs>' % defs)
+    parts.append(body)
+    parts.append('</svg>\n')
+    return '\n'.join(parts)
+
+
+def linear(ident, x1, y1, x2, y2, stops):
+    s = ''.join('<stop offset="%s%%" stop-color="%s"/>' % (n(o), c) for o, c in stops)
+    return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%s" y1="%s" x2="%s" y2="%s">%s'
+            '</linearGradient>' % (ident, n(x1), n(y1), n(x2), n(y2), s))
+
+
+def radial(ident, cx, cy, r, stops, fx=None, fy=None):
+    s = ''.join('<stop offset="%s%%" stop-color="%s" stop-opacity="%s"/>' % (n(o), c, n(a)) for o, c, a in stops)
+    focus = ' fx="%s" fy="%s"' % (n(fx), n(fy)) if fx is not None else ''
+    return ('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%s" cy="%s" r="%s"%s>%s</radialGradient>'
+            % (ident, n(cx), n(cy), n(r), focus, s))
+
+
+def path(d, fill='none', stroke=None, width=0, opacity=1, extra=''):
+    attrs = ['d="%s"' % d, 'fill="%s"' % fill]
+    if stroke:
+        attrs += ['stroke="%s"' % stroke, 'stroke-width="%s"' % n(width), 'stroke-linejoin="round"',
+                  'stroke-linecap="round"']
+    if opacity != 1:
+        attrs.append('opacity="%s"' % n(opacity))
+    if extra:
+        attrs.append(extra)
+    return '<path %s/>' % ' '.join(attrs)
+
+
+def circle(cx, cy, r, fill='none', stroke=None, width=0, opacity=1):
+    attrs = ['cx="%s" cy="%s" r="%s" fill="%s"' % (n(cx), n(cy), n(r), fill)]
+    if stroke:
+        attrs.append('stroke="%s" stroke-width="%s"' % (stroke, n(width)))
+    if opacity != 1:
+        attrs.append('opacity="%s"' % n(opacity))
+    return '<circle %s/>' % ' '.join(attrs)
+
+
+def rect(x, y, w, h, rx=0, fill='none', stroke=None, width=0, opacity=1):
+    attrs = ['x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % (n(x), n(y), n(w), n(h), n(rx), fill)]
+    if stroke:
+        attrs.append('stroke="%s" stroke-width="%s" stroke-linejoin="round"' % (stroke, n(width)))
+    if opacity != 1:
+        attrs.append('opacity="%s"' % n(opacity))
+    return '<rect %s/>' % ' '.join(attrs)
+
+
+def group(body, transform):
+    return '<g transform="%s">%s</g>' % (transform, body)
+
+
+def polygon_d(points):
+    return 'M' + ' L'.join('%s,%s' % (n(x), n(y)) for x, y in points) + ' Z'
+
+
+def unit_path(commands, cx, cy, r, turn=0.0):
+    """A path given in unit coordinates (-1..1, y down), placed at (cx, cy) with radius r, turned by `turn`
+    degrees. `commands` is a list of (letter, [x, y, ...]) with C, L, M, Z."""
+    cs, sn = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+    out = []
+    for letter, values in commands:
+        coords = []
+        for i in range(0, len(values), 2):
+            x, y = values[i], values[i + 1]
+            coords.append('%s,%s' % (n(cx + r * (x * cs - y * sn)), n(cy + r * (x * sn + y * cs))))
+        out.append(letter + ' '.join(coords))
+    return ' '.join(out)
+
+
+# --- Font outlines ---------------------------------------------------------------------------------------
+
+class Font:
+    """The glyph outlines and advances of a TrueType font (quadratic outlines), enough to draw words."""
+
+    def __init__(self, file):
+        self.data = open(file, 'rb').read()
+        d = self.data
+        count = struct.unpack('>H', d[4:6])[0]
+        self.tables = {}
+        for i in range(count):
+            tag, _, offset, length = struct.unpack('>4sIII', d[12 + 16 * i:28 + 16 * i])
+            self.tables[tag.decode('latin-1')] = offset
+        head = self.tables['head']
+        self.units = struct.unpack('>H', d[head + 18:head + 20])[0]
+        self.long_offsets = struct.unpack('>h', d[head + 50:head + 52])[0] == 1
+        hhea = self.tables['hhea']
+        self.ascent, self.descent = struct.unpack('>hh', d[hhea + 4:hhea + 8])
+        self.metric_count = struct.unpack('>H', d[hhea + 34:hhea + 36])[0]
+        self.glyph_count = struct.unpack('>H', d[self.tables['maxp'] + 4:self.tables['maxp'] + 6])[0]
+        self.cmap = self._read_cmap()
+
+    def _read_cmap(self):
+        d = self.data
+        base = self.tables['cmap']
+        count = struct.unpack('>H', d[base + 2:base + 4])[0]
+        for i in range(count):
+            platform, encoding, offset = struct.unpack('>HHI', d[base + 4 + 8 * i:base + 12 + 8 * i])
+            if platform == 3 and encoding == 1 and struct.unpack('>H', d[base + offset:base + offset + 2])[0] == 4:
+                return self._format4(base + offset)
+        raise ValueError('no Unicode character map')
+
+    def _format4(self, at):
+        d = self.data
+        segments = struct.unpack('>H', d[at + 6:at + 8])[0] // 2
+        ends = struct.unpack('>%dH' % segments, d[at + 14:at + 14 + 2 * segments])
+        starts_at = at + 16 + 2 * segments
+        starts = struct.unpack('>%dH' % segments, d[starts_at:starts_at + 2 * segments])
+        deltas = struct.unpack('>%dh' % segments, d[starts_at + 2 * segments:starts_at + 4 * segments])
+        ranges_at = starts_at + 4 * segments
+        ranges = struct.unpack('>%dH' % segments, d[ranges_at:ranges_at + 2 * segments])
+        table = {}
+        for s in range(segments):
+            for code in range(starts[s], ends[s] + 1):
+                if code > 0x7E or code < 0x20:
+                    continue
+                if ranges[s] == 0:
+                    glyph = (code + deltas[s]) & 0xFFFF
+                else:
+                    where = ranges_at + 2 * s + ranges[s] + 2 * (code - starts[s])
+                    glyph = struct.unpack('>H', d[where:where + 2])[0]
+                    if glyph:
+                        glyph = (glyph + deltas[s]) & 0xFFFF
+                table[chr(code)] = glyph
+        return table
+
+    def advance(self, glyph):
+        hmtx = self.tables['hmtx']
+        index = min(glyph, self.metric_count - 1)
+        return struct.unpack('>H', self.data[hmtx + 4 * index:hmtx + 4 * index + 2])[0]
+
+    def _glyph_range(self, glyph):
+        loca = self.tables['loca']
+        d = self.data
+        if self.long_offsets:
+            a, b = struct.unpack('>II', d[loca + 4 * glyph:loca + 4 * glyph + 8])
+        else:
+            a, b = [2 * v for v in struct.unpack('>HH', d[loca + 2 * glyph:loca + 2 * glyph + 4])]
+        return self.tables['glyf'] + a, b - a
+
+    def contours(self, glyph):
+        """Contours as lists of (x, y, on_curve) in font units, y up."""
+        at, length = self._glyph_range(glyph)
+        if length == 0:
+            return []
+        d = self.data
+        count = struct.unpack('>h', d[at:at + 2])[0]
+        if count < 0:
+            return self._composite(at + 10)
+        ends = struct.unpack('>%dH' % count, d[at + 10:at + 10 + 2 * count])
+        points = ends[-1] + 1
+        p = at + 10 + 2 * count
+        instructions = struct.unpack('>H', d[p:p + 2])[0]
+        p += 2 + instructions
+        flags = []
+        while len(flags) < points:
+            flag = d[p]
+            p += 1
+            flags.append(flag)
+            if flag & 8:
+                repeat = d[p]
+                p += 1
+                flags.extend([flag] * repeat)
+        xs, ys = [], []
+        for axis, short_bit, same_bit, values in ((0, 2, 16, xs), (1, 4, 32, ys)):
+            value = 0
+            for flag in flags:
+                if flag & short_bit:
+                    delta = d[p]
+                    p += 1
+                    value += delta if flag & same_bit else -delta
+                elif not flag & same_bit:
+                    value += struct.unpack('>h', d[p:p + 2])[0]
+                    p += 2
+                values.append(value)
+        contours, start = [], 0
+        for end in ends:
+            contours.append([(xs[i], ys[i], bool(flags[i] & 1)) for i in range(start, end + 1)])
+            start = end + 1
+        return contours
+
+    def _composite(self, p):
+        d = self.data
+        out = []
+        while True:
+            flags, glyph = struct.unpack('>HH', d[p:p + 4])
+            p += 4
+            if flags & 1:
+                dx, dy = struct.unpack('>hh', d[p:p + 4])
+                p += 4
+            else:
+                dx, dy = struct.unpack('>bb', d[p:p + 2])
+                p += 2
+            scale = 1.0
+            if flags & 8:
+                scale = struct.unpack('>h', d[p:p + 2])[0] / 16384
+                p += 2
+            elif flags & 0x40:
+                p += 4
+            elif flags & 0x80:
+                p += 8
+            for contour in self.contours(glyph):
+                out.append([(x * scale + dx, y * scale + dy, on) for x, y, on in contour])
+            if not flags & 0x20:
+                return out
+
+    def outline(self, text, size, x, baseline, letter_spacing=0.0):
+        """The SVG path of a line of text starting at x on the baseline (y down), and its width."""
+        scale = size / self.units
+        pen = 0.0
+        parts = []
+        for ch in text:
+            glyph = self.cmap.get(ch, 0)
+            for contour in self.contours(glyph):
+                parts.append(self._contour_d(contour, x + pen, baseline, scale))
+            pen += self.advance(glyph) * scale + letter_spacing
+        return ' '.join(parts), pen - letter_spacing
+
+    @staticmethod
+    def _contour_d(contour, ox, oy, scale):
+        pts = [(ox + px * scale, oy - py * scale, on) for px, py, on in contour]
+        if not pts:
+            return ''
+        # Start on an on-curve point (or between two off-curve ones).
+        start = next((i for i, p in enumerate(pts) if p[2]), None)
+        if start is None:
+            a, b = pts[0], pts[1]
+            pts.insert(0, ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2, True))
+            start = 0
+        pts = pts[start:] + pts[:start]
+        out = ['M%s,%s' % (n(pts[0][0]), n(pts[0][1]))]
+        i = 1
+        count = len(pts)
+        while i <= count:
+            p = pts[i % count]
+            if p[2]:
+                out.append('L%s,%s' % (n(p[0]), n(p[1])))
+                i += 1
+                continue
+            q = pts[(i + 1) % count]
+            if q[2]:
+                end = q
+                i += 2
+            else:
+                end = ((p[0] + q[0]) / 2, (p[1] + q[1]) / 2, True)
+                i += 1
+            out.append('Q%s,%s %s,%s' % (n(p[0]), n(p[1]), n(end[0]), n(end[1])))
+        out.append('Z')
+        return ' '.join(out)
+
+
+def load_font():
+    for file in FONT_FILES:
+        if os.path.isfile(file):
+            return Font(file)
+    sys.exit('make_textures: the Comfortaa font is missing (apt-get install fonts-comfortaa)')
+
+
+# --- Palette ---------------------------------------------------------------------------------------------
+# Piece colours by index, as levels number them. Each colour has its own shape too, so the board reads
+# without colour.
+
+COLOURS = [
+    # name, shape, light, base, dark, outline
+    ('red', 'heart', '#ffa3ab', '#ff4f5e', '#d21f3c', '#8a1028'),
+    ('yellow', 'star', '#fff3a8', '#ffd23f', '#eea000', '#9a5a00'),
+    ('green', 'leaf', '#b4f7ab', '#52d66b', '#1f9e48', '#0e6a2e'),
+    ('blue', 'drop', '#aee0ff', '#3fa9f5', '#1769c9', '#0b3f86'),
+    ('purple', 'gem', '#e0c0ff', '#b06bff', '#7a35d6', '#4b1a94'),
+    ('orange', 'round', '#ffd596', '#ff9a2e', '#e0620b', '#96380a'),
+]
+
+INK = '#3d2a5c'        # outlines of interface art
+CREAM = '#fff6e0'
+GOLD_LIGHT, GOLD, GOLD_DARK = '#fff1a8', '#ffc531', '#e08a00'
+SKY_LIGHT, SKY, SKY_DARK = '#bfe8ff', '#62c2ff', '#2f86d8'
+BERRY_LIGHT, BERRY, BERRY_DARK = '#ffb6d9', '#ff6fae', '#d63b80'
+
+
+# --- Piece shapes (unit coordinates, y down) ----------------------------------------------------------------
+
+def shape_path(shape, cx, cy, r):
+    if shape == 'heart':
+        return unit_path([('M', [0, 0.92]), ('C', [-0.4, 0.62, -1, 0.2, -1, -0.3]),
+                          ('C', [-1, -0.78, -0.55, -0.98, -0.26, -0.88]), ('C', [-0.1, -0.82, 0, -0.68, 0, -0.58]),
+                          ('C', [0, -0.68, 0.1, -0.82, 0.26, -0.88]), ('C', [0.55, -0.98, 1, -0.78, 1, -0.3]),
+                          ('C', [1, 0.2, 0.4, 0.62, 0, 0.92]), ('Z', [])], cx, cy + 0.04 * r, r)
+    if shape == 'star':
+        points = []
+        for k in range(10):
+            radius = r * (1.0 if k % 2 == 0 else 0.5)
+            angle = math.radians(-90 + 36 * k)
+            points.append((cx + radius * math.cos(angle), cy + 0.08 * r + radius * math.sin(angle)))
+        return polygon_d(points)
+    if shape == 'leaf':
+        return unit_path([('M', [0, -1.02]), ('C', [0.78, -0.55, 0.78, 0.55, 0, 1.02]),
+                          ('C', [-0.78, 0.55, -0.78, -0.55, 0, -1.02]), ('Z', [])], cx, cy, r, 45)
+    if shape == 'drop':
+        return unit_path([('M', [0, -1]), ('C', [0.2, -0.68, 0.82, -0.14, 0.82, 0.3]),
+                          ('C', [0.82, 0.76, 0.45, 1, 0, 1]), ('C', [-0.45, 1, -0.82, 0.76, -0.82, 0.3]),
+                          ('C', [-0.82, -0.14, -0.2, -0.68, 0, -1]), ('Z', [])], cx, cy, r)
+    if shape == 'gem':
+        return unit_path([('M', [-0.52, -0.78]), ('L', [0.52, -0.78, 0.98, -0.22, 0, 0.96, -0.98, -0.22]),
+                          ('Z', [])], cx, cy, r)
+    if shape == 'round':
+        return unit_path([('M', [0, -0.9]), ('C', [0.5, -0.9, 0.9, -0.5, 0.9, 0]), ('C', [0.9, 0.5, 0.5, 0.9, 0, 0.9]),
+                          ('C', [-0.5, 0.9, -0.9, 0.5, -0.9, 0]), ('C', [-0.9, -0.5, -0.5, -0.9, 0, -0.9]), ('Z', [])],
+                         cx, cy, r)
+    raise ValueError(shape)
+
+
+def shape_details(shape, cx, cy, r, colour):
+    """What makes each shape read at a glance: the star's centre, the leaf's vein, the gem's facets, the
+    orange's leaf."""
+    light, outline = colour[2], colour[5]
+    if shape == 'leaf':
+        vein = unit_path([('M', [0, -0.7]), ('L', [0, 0.72])], cx, cy, r, 45)
+        return path(vein, stroke=outline, width=4, opacity=0.45)
+    if shape == 'gem':
+        facets = unit_path([('M', [-0.98, -0.22]), ('L', [0.98, -0.22]), ('M', [-0.52, -0.78]), ('L', [-0.26, -0.22]),
+                            ('L', [0, 0.96]), ('L', [0.26, -0.22]), ('L', [0.52, -0.78])], cx, cy, r)
+        return path(facets, stroke=light, width=3, opacity=0.7)
+    if shape == 'round':
+        leaf = unit_path([('M', [0.02, -0.86]), ('C', [0.2, -1.18, 0.55, -1.2, 0.62, -1.06]),
+                          ('C', [0.45, -0.86, 0.22, -0.8, 0.02, -0.86]), ('Z', [])], cx, cy, r)
+        return path(leaf, fill='#58c94f', stroke='#2c7a2a', width=3) + circle(cx + 0.3 * r, cy + 0.28 * r, 0.05 * r,
+                                                                             fill=outline, opacity=0.25)
+    if shape == 'star':
+        return circle(cx, cy + 0.08 * r, 0.16 * r, fill=light, opacity=0.6)
+    return ''
+
+
+def piece(index, cx=CELL / 2, cy=CELL / 2, r=46, ident='p'):
+    """A coloured piece: soft shadow, dark outline, gradient body, shine."""
+    colour = COLOURS[index]
+    name, shape, light, base, dark, outline = colour
+    d = shape_path(shape, cx, cy, r)
+    defs = linear(ident + 'body', 0, cy - r, 0, cy + r, [(0, light), (45, base), (100, dark)])
+    body = [
+        path(shape_path(shape, cx + 2, cy + 5, r), fill='#000000', opacity=0.18),
+        path(d, fill=outline, stroke=outline, width=9),
+        path(d, fill='url(#%sbody)' % ident, stroke=dark, width=2),
+        shape_details(shape, cx, cy, r, colour),
+        '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="0.55" transform="rotate(-30 %s %s)"/>'
+        % (n(cx - 0.3 * r), n(cy - 0.38 * r), n(0.26 * r), n(0.13 * r), n(cx - 0.3 * r), n(cy - 0.38 * r)),
+        circle(cx + 0.02 * r, cy - 0.5 * r, 0.06 * r, fill='#ffffff', opacity=0.8),
+    ]
+    return defs, ''.join(body)
+
+
+def cell_svg(defs, body):
+    return svg(CELL, CELL, body, defs)
+
+
+# --- Items -----------------------------------------------------------------------------------------------
+
+def arrow_band(horizontal):
+    """The stripe's mark: a white band with arrow heads pointing along the cleared line."""
+    c = CELL / 2
+    band = rect(c - 42, c - 8, 84, 16, rx=8, fill='#ffffff', stroke=INK, width=3)
+    heads = []
+    for sign in (-1, 1):
+        tip = c + sign * 60
+        heads.append(polygon_d([(tip, c), (tip - sign * 16, c - 14), (tip - sign * 16, c + 14)]))
+    arrows = ''.join(path(h, fill='#ffffff', stroke=INK, width=3) for h in heads)
+    mark = band + arrows + rect(c - 36, c - 3, 72, 6, rx=3, fill='#fff7b0')
+    return mark if horizontal else group(mark, 'rotate(90 %s %s)' % (n(c), n(c)))
+
+
+def stripe(index, horizontal):
+    defs, body = piece(index)
+    return cell_svg(defs, body + arrow_band(horizontal))
+
+
+def bomb(index):
+    defs, body = piece(index)
+    c = CELL / 2
+    defs += radial('bombcore', c - 6, c - 2, 26, [(0, '#6b6b8a', 1), (100, '#1d1b2e', 1)], c - 8, c - 8)
+    mark = (path('M%s,%s Q%s,%s %s,%s' % (n(c + 10), n(c - 16), n(c + 20), n(c - 34), n(c + 32), n(c - 30)),
+                 stroke='#7a4a1a', width=5) +
+            circle(c, c + 4, 22, fill='url(#bombcore)', stroke='#ffffff', width=4) +
+            rect(c + 4, c - 22, 12, 9, rx=2, fill='#4a4a66', stroke='#ffffff', width=2) +
+            circle(c - 8, c - 4, 5, fill='#ffffff', opacity=0.6) +
+            spark_star(c + 33, c - 31, 11, '#ffe14a', '#ff7a00'))
+    return cell_svg(defs, body + mark)
+
+
+def spark_star(cx, cy, r, fill, stroke):
+    points = []
+    for k in range(8):
+        radius = r if k % 2 == 0 else r * 0.4
+        angle = math.radians(-90 + 45 * k)
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return path(polygon_d(points), fill=fill, stroke=stroke, width=2)
+
+
+def bubble(index):
+    """The colour-changing piece: the piece inside a rainbow bubble."""
+    c = CELL / 2
+    defs, body = piece(index, r=36)
+    defs += linear('rainbow', 8, 8, 120, 120, [(0, '#ff5e7e'), (20, '#ffb03a'), (40, '#ffe94a'), (60, '#5fe07a'),
+                                               (80, '#4fb6ff'), (100, '#b06bff')])
+    ring = (circle(c, c, 58, stroke='url(#rainbow)', width=7) +
+            circle(c, c, 58, fill='#ffffff', opacity=0.12) +
+            path('M%s,%s A44,44 0 0 1 %s,%s' % (n(c - 40), n(c - 22), n(c - 18), n(c - 42)), stroke='#ffffff',
+                 width=6, opacity=0.8))
+    return cell_svg(defs, body + ring)
+
+
+def plus_moves(index, font):
+    """The extra-moves piece: the piece with a +5 badge."""
+    defs, body = piece(index, r=44)
+    d, width = font.outline('+5', 30, 0, 0)
+    bx, by = 86, 88
+    badge = (circle(bx, by, 24, fill='#2fbf5a', stroke='#ffffff', width=4) +
+             path(d, fill='#ffffff', stroke='#16733a', width=2, extra='transform="translate(%s %s)"'
+                  % (n(bx - width / 2), n(by + 11))))
+    return cell_svg(defs, body + badge)
+
+
+def countdown(index):
+    """The countdown piece: the piece with a clock ring; the count itself is its own sprite."""
+    c = CELL / 2
+    defs, body = piece(index, r=40)
+    ticks = []
+    for k in range(12):
+        a = math.radians(30 * k)
+        ticks.append('M%s,%s L%s,%s' % (n(c + 55 * math.sin(a)), n(c - 55 * math.cos(a)),
+                                        n(c + 59 * math.sin(a)), n(c - 59 * math.cos(a))))
+    ring = circle(c, c, 57, stroke=INK, width=11) + circle(c, c, 57, stroke=GOLD, width=7)
+    return cell_svg(defs, ring + path(' '.join(ticks), stroke=INK, width=2.5) + body)
+
+
+def count_badge(count, font):
+    """A count sprite of the countdown piece, drawn over its lower right."""
+    text = str(count)
+    d, width = font.outline(text, 34, 0, 0)
+    bx, by = 90, 92
+    w = max(44, width + 18)
+    badge = (rect(bx - w / 2, by - 20, w, 40, rx=20, fill='#ff4f5e', stroke='#ffffff', width=4) +
+             path(d, fill='#ffffff', extra='transform="translate(%s %s)"' % (n(bx - width / 2), n(by + 12))))
+    return svg(CELL, CELL, badge)
+
+
+def colorful():
+    c = CELL / 2
+    wedges = []
+    for k, colour in enumerate(COLOURS):
+        a0, a1 = math.radians(60 * k - 90), math.radians(60 * (k + 1) - 90)
+        wedges.append(path('M%s,%s L%s,%s A46,46 0 0 1 %s,%s Z' % (n(c), n(c), n(c + 46 * math.cos(a0)),
+                                                                   n(c + 46 * math.sin(a0)), n(c + 46 * math.cos(a1)),
+                                                                   n(c + 46 * math.sin(a1))), fill=colour[3]))
+    defs = radial('gloss', c - 14, c - 18, 50, [(0, '#ffffff', 0.85), (45, '#ffffff', 0.15), (100, '#ffffff', 0)])
+    body = (circle(c + 2, c + 5, 50, fill='#000000', opacity=0.18) + circle(c, c, 50, fill=INK) + ''.join(wedges) +
+            circle(c, c, 46, fill='url(#gloss)') + circle(c, c, 14, fill='#ffffff', stroke=INK, width=3) +
+            spark_star(c + 30, c - 34, 12, '#ffffff', '#ffd23f') + spark_star(c - 36, c + 30, 8, '#ffffff', '#ffd23f'))
+    return cell_svg(defs, body)
+
+
+def farm(charge):
+    """The farm by charge: a nest that fills with eggs."""
+    c = CELL / 2
+    defs = linear('nest', 0, 70, 0, 112, [(0, '#d9a25c'), (100, '#8a5526')])
+    body = [circle(c + 2, c + 10, 50, fill='#000000', opacity=0.15)]
+    eggs = [(c, 64), (c - 22, 70), (c + 22, 70)][:charge]
+    for x, y in eggs:
+        body.append('<ellipse cx="%s" cy="%s" rx="15" ry="19" fill="#fffaf0" stroke="#c9a46a" stroke-width="3"/>'
+                    % (n(x), n(y)))
+        body.append('<ellipse cx="%s" cy="%s" rx="5" ry="7" fill="#ffffff"/>' % (n(x - 5), n(y - 7)))
+    body.append(path('M14,76 Q64,66 114,76 L104,108 Q64,120 24,108 Z', fill='url(#nest)', stroke='#5e3514',
+                     width=4))
+    for k in range(5):
+        y = 84 + 5 * k
+        body.append(path('M%s,%s Q64,%s %s,%s' % (n(20 + 2 * k), n(y), n(y - 6), n(108 - 2 * k), n(y)),
+                         stroke='#5e3514', width=2, opacity=0.5))
+    for k in range(charge):
+        body.append(spark_star(28 + 36 * k, 24, 9, '#ffe14a', '#e08a00'))
+    return cell_svg(defs, ''.join(body))
+
+
+def stone_block(hp, family):
+    """Blockers by hit points: every hit point is one pip, and the block looks thicker with more."""
+    c = CELL / 2
+    styles = {
+        'stone': [('#e4e4ee', '#b8b8c8', '#7d7d92'), ('#e8dcc4', '#c4ad86', '#8a7352'),
+                  ('#d9c0a8', '#a8805f', '#6e4c33'), ('#c8d0dc', '#8a98ae', '#56627a'),
+                  ('#b8a8c8', '#7d6896', '#4a3a66')],
+        'move_stone': [('#f5d9a8', '#d9a25c', '#9a6a2e'), ('#eec58a', '#c4843a', '#84521a'),
+                       ('#e0b070', '#a86a24', '#6a3e10')],
+        'two_stone': [('#ffc2a8', '#e8795a', '#a8432a'), ('#f0a080', '#c4553a', '#84301a')],
+        'strong_stone': [('#e8f0f8', '#aebccc', '#6a7a8e'), ('#d0dcea', '#8a9bb2', '#4e5e74'),
+                         ('#b8c6d8', '#6e8098', '#38465a')],
+    }
+    light, base, dark = styles[family][hp - 1]
+    defs = linear('block', 0, 14, 0, 114, [(0, light), (55, base), (100, dark)])
+    body = [rect(12, 16, 108, 106, rx=20, fill='#000000', opacity=0.18),
+            rect(10, 10, 108, 106, rx=20, fill='url(#block)', stroke=dark, width=5)]
+    if family == 'stone':
+        body.append(path('M26,40 Q40,28 58,34 M74,30 Q92,26 100,42 M30,84 Q46,94 62,86 M78,90 Q92,84 98,70',
+                         stroke=dark, width=4, opacity=0.55))
+        for k in range(hp - 1):
+            inset = 10 + 7 * (k + 1)
+            body.append(rect(inset, inset, 128 - 2 * inset, 126 - 2 * inset, rx=max(6, 20 - 4 * k),
+                             stroke=light, width=2.5, opacity=0.6))
+    elif family == 'move_stone':
+        for x in (28, 64, 100):
+            body.append(path('M%s,18 L%s,108' % (n(x), n(x)), stroke=dark, width=3, opacity=0.5))
+        body.append(path('M18,18 L110,108 M110,18 L18,108', stroke=dark, width=6, opacity=0.7))
+        body.append(rect(10, 10, 108, 106, rx=20, stroke=light, width=3, opacity=0.6))
+    elif family == 'two_stone':
+        for y in (44, 78):
+            body.append(path('M12,%s L116,%s' % (n(y), n(y)), stroke=light, width=4, opacity=0.8))
+        for x, y0, y1 in ((64, 12, 44), (38, 44, 78), (90, 44, 78), (64, 78, 114)):
+            body.append(path('M%s,%s L%s,%s' % (n(x), n(y0), n(x), n(y1)), stroke=light, width=4, opacity=0.8))
+    else:
+        for x, y in ((24, 24), (104, 24), (24, 102), (104, 102)):
+            body.append(circle(x, y, 6, fill=light, stroke=dark, width=2))
+        body.append(rect(26, 30, 76, 66, rx=10, stroke=light, width=3, opacity=0.7))
+    body.append(rect(20, 16, 88, 14, rx=7, fill='#ffffff', opacity=0.35))
+    # The pips: how many hits are left, readable without colour.
+    spacing = 16
+    start = c - spacing * (hp - 1) / 2
+    for k in range(hp):
+        body.append(circle(start + spacing * k, 100, 5.5, fill='#ffffff', stroke=dark, width=2.5))
+    return cell_svg(defs, ''.join(body))
+
+
+def lock():
+    """A cover: chains across the cell and a padlock; the piece under it stays visible."""
+    c = CELL / 2
+    chain = []
+    for k in range(-3, 4):
+        for sign in (-1, 1):
+            x = c + 15 * k
+            y = c + sign * 15 * k
+            chain.append('<ellipse cx="%s" cy="%s" rx="11" ry="6" fill="none" stroke="#8a94a6" stroke-width="5" '
+                         'transform="rotate(%s %s %s)"/>' % (n(x), n(y), n(45 * sign), n(x), n(y)))
+    defs = linear('lockbody', 0, 58, 0, 100, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
+    padlock = (path('M48,64 L48,50 A16,16 0 0 1 80,50 L80,64', stroke='#6a7384', width=8) +
+               rect(38, 60, 52, 42, rx=10, fill='url(#lockbody)', stroke='#8a5200', width=4) +
+               circle(c, 78, 6, fill='#8a5200') + rect(c - 2.5, 80, 5, 12, rx=2, fill='#8a5200'))
+    return cell_svg(defs, ''.join(chain) + padlock)
+
+
+def splat(cx, cy, r, bumps, phase):
+    """A round blob with soft bumps along its edge."""
+    points = []
+    steps = bumps * 4
+    for k in range(steps):
+        a = 2 * math.pi * k / steps
+        radius = r * (1 + 0.14 * math.sin(bumps * a + phase))
+        points.append((cx + radius * math.cos(a), cy + radius * math.sin(a)))
+    d = 'M%s,%s' % (n((points[-1][0] + points[0][0]) / 2), n((points[-1][1] + points[0][1]) / 2))
+    for k, p in enumerate(points):
+        q = points[(k + 1) % steps]
+        d += ' Q%s,%s %s,%s' % (n(p[0]), n(p[1]), n((p[0] + q[0]) / 2), n((p[1] + q[1]) / 2))
+    return d + ' Z'
+
+
+def oil(hp):
+    """An overlay of oil by hit points: more of the cell covered, the piece shows through."""
+    blobs = [(64, 64, 36, 5, 0.3), (34, 38, 20, 4, 1.1), (96, 92, 22, 4, 2.0), (98, 34, 16, 3, 0.7),
+             (32, 96, 18, 3, 2.6)][:1 + 2 * (hp - 1)]
+    body = []
+    for x, y, r, bumps, phase in blobs:
+        body.append(path(splat(x, y, r + 4, bumps, phase), fill='#140e22', opacity=0.45))
+    for x, y, r, bumps, phase in blobs:
+        body.append(path(splat(x, y, r, bumps, phase), fill='#3a2c55', opacity=0.55))
+        body.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#c9b8ff" opacity="0.5" transform="rotate(-25 %s %s)"/>'
+                    % (n(x - r * 0.35), n(y - r * 0.42), n(r * 0.32), n(r * 0.14), n(x - r * 0.35), n(y - r * 0.42)))
+    return cell_svg('', ''.join(body))
+
+
+def ice(hp):
+    """A floor of ice under the piece; two layers look thicker and frostier."""
+    defs = linear('ice', 0, 0, CELL, CELL, [(0, '#e8f9ff'), (50, '#9fdcf5'), (100, '#5fb4e0')])
+    body = [rect(4, 4, 120, 120, rx=14, fill='url(#ice)', stroke='#ffffff', width=4, opacity=0.9 if hp > 1 else 0.7),
+            path('M16,30 L40,16 M18,60 L58,20 M70,110 L110,70 M96,112 L112,96', stroke='#ffffff', width=4, opacity=0.8)]
+    if hp > 1:
+        body.append(rect(14, 14, 100, 100, rx=10, stroke='#ffffff', width=3, opacity=0.7))
+        body.append(path('M30,84 L46,70 L52,86 L70,74 M84,40 L94,52 L106,44', stroke='#3f94c8', width=3, opacity=0.6))
+    return cell_svg(defs, ''.join(body))
+
+
+def virus():
+    """The spreading blocker: a square of chocolate."""
+    defs = linear('choco', 0, 12, 0, 116, [(0, '#a8693e'), (100, '#5a2e16')])
+    body = [rect(12, 16, 108, 106, rx=16, fill='#000000', opacity=0.18),
+            rect(10, 10, 108, 106, rx=16, fill='url(#choco)', stroke='#3e1c0a', width=5)]
+    for x in (22, 66):
+        for y in (22, 66):
+            body.append(rect(x, y, 40, 38, rx=8, fill='#7a4222', stroke='#c48858', width=3))
+            body.append(rect(x + 6, y + 5, 22, 6, rx=3, fill='#d9a276', opacity=0.6))
+    return cell_svg(defs, ''.join(body))
+
+
+def exit_piece(kind):
+    """The pieces that must be brought to the exits: a gift (1) and a crown (2)."""
+    c = CELL / 2
+    if kind == 1:
+        defs = linear('gift', 0, 40, 0, 112, [(0, BERRY_LIGHT), (50, BERRY), (100, BERRY_DARK)])
+        body = (rect(22, 50, 84, 62, rx=10, fill='url(#gift)', stroke='#8a1a4e', width=5) +
+                rect(16, 38, 96, 22, rx=8, fill=BERRY, stroke='#8a1a4e', width=5) +
+                rect(c - 8, 38, 16, 74, fill=GOLD, stroke=GOLD_DARK, width=3) +
+                path('M64,38 C50,14 28,22 40,36 Z M64,38 C78,14 100,22 88,36 Z', fill=GOLD, stroke=GOLD_DARK,
+                     width=4))
+    else:
+        defs = linear('crown', 0, 30, 0, 104, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
+        body = (path(polygon_d([(18, 96), (14, 40), (40, 62), (64, 26), (88, 62), (114, 40), (110, 96)]),
+                     fill='url(#crown)', stroke='#8a5200', width=5) +
+                rect(16, 92, 96, 16, rx=6, fill=GOLD_DARK, stroke='#8a5200', width=4) +
+                circle(64, 70, 9, fill='#3fa9f5', stroke='#ffffff', width=3) +
+                circle(36, 78, 6, fill='#ff4f5e', stroke='#ffffff', width=2) +
+                circle(92, 78, 6, fill='#52d66b', stroke='#ffffff', width=2))
+    shadow = '<ellipse cx="66" cy="114" rx="44" ry="8" fill="#000000" opacity="0.15"/>'
+    return cell_svg(defs, shadow + body)
+
+
+def fence(vertical):
+    """A fence on the cell's left border (vertical) or top border (horizontal); mirrored for the other two."""
+    posts = []
+    rail = []
+    if vertical:
+        for y in (10, 64, 118):
+            posts.append(rect(-2, y - 8, 12, 16, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
+        rail.append(rect(0, 4, 8, 120, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
+    else:
+        for x in (10, 64, 118):
+            posts.append(rect(x - 8, -2, 16, 12, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
+        rail.append(rect(4, 0, 120, 8, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
+    return cell_svg('', ''.join(rail + posts))
+
+
+# --- Board -----------------------------------------------------------------------------------------------
+
+def board_cell(dark):
+    fill = '#d7e7fb' if dark else '#eaf3ff'
+    edge = '#c4d8f2' if dark else '#dbe9fb'
+    return cell_svg('', rect(0, 0, CELL, CELL, fill=fill) + rect(3, 3, CELL - 6, CELL - 6, rx=10, stroke=edge,
+                                                                   width=2))
+
+
+def road(corner):
+    """The conveyor road: straight pieces run to the right; the corner comes in at the bottom edge and
+    leaves at the right edge. The level's direction turns and mirrors them."""
+    body = [rect(0, 0, CELL, CELL, fill='#e6ddf5')]
+    if corner:
+        body.append(path('M64,128 Q64,64 128,64', stroke='#8a7aa8', width=76))
+        body.append(path('M64,128 Q64,64 128,64', stroke='#b3a6cc', width=60))
+        for t in (0.3, 0.7):
+            x = (1 - t) ** 2 * 64 + 2 * t * (1 - t) * 64 + t * t * 128
+            y = (1 - t) ** 2 * 128 + 2 * t * (1 - t) * 64 + t * t * 64
+            dx = 2 * (1 - t) * 0 + 2 * t * 64
+            dy = 2 * (1 - t) * -64 + 2 * t * 0
+            angle = math.degrees(math.atan2(dy, dx))
+            body.append(group(path('M-10,-14 L8,0 L-10,14', stroke='#ffffff', width=7),
+                              'translate(%s %s) rotate(%s)' % (n(x), n(y), n(angle))))
+    else:
+        body.append(rect(0, 26, CELL, 76, fill='#8a7aa8'))
+        body.append(rect(0, 34, CELL, 60, fill='#b3a6cc'))
+        for x in (36, 92):
+            body.append(path('M%s,48 L%s,64 L%s,80' % (n(x - 8), n(x + 8), n(x - 8)), stroke='#ffffff', width=7))
+    return cell_svg('', ''.join(body))
+
+
+# Board outline: each piece is drawn in a box of one and a half cells centred on its cell (192 x 192; the
+# cell is 32..160 inside it), so the band can lie outside the cell's edge.
+FRAME_BOX = 192
+LO, MID, HI = 32, 96, 160
+BAND = 14
+FRAME_FILL = '#fff2cf'
+FRAME_RIM = '#c98a3a'
+
+
+def frame_band(x0, y0, x1, y1):
+    return rect(x0, y0, x1 - x0, y1 - y0, fill=FRAME_FILL) + rect_edge(x0, y0, x1, y1)
+
+
+def rect_edge(x0, y0, x1, y1):
+    """The band's darker outer rim: the side away from the cell."""
+    if y1 <= LO:
+        return rect(x0, y0, x1 - x0, 5, fill=FRAME_RIM)
+    if y0 >= HI:
+        return rect(x0, y1 - 5, x1 - x0, 5, fill=FRAME_RIM)
+    if x1 <= LO:
+        return rect(x0, y0, 5, y1 - y0, fill=FRAME_RIM)
+    return rect(x1 - 5, y0, 5, y1 - y0, fill=FRAME_RIM)
+
+
+def outer_corner(cx, cy, sx, sy):
+    """The rounded outside corner at cell corner (cx, cy); sx, sy point away from the cell."""
+    r = BAND
+    sweep = 1 if sx * sy > 0 else 0  # around the cell's corner, bulging away from the cell
+    body = 'M%s,%s L%s,%s A%s,%s 0 0 %d %s,%s Z' % (n(cx), n(cy), n(cx + sx * r), n(cy), n(r), n(r), sweep, n(cx),
+                                                    n(cy + sy * r))
+    rim = 'M%s,%s A%s,%s 0 0 %d %s,%s' % (n(cx + sx * (r - 2.5)), n(cy), n(r - 2.5), n(r - 2.5), sweep, n(cx),
+                                           n(cy + sy * (r - 2.5)))
+    return path(body, fill=FRAME_FILL) + path(rim, stroke=FRAME_RIM, width=5)
+
+
+def frame_piece(name):
+    top = (LO - BAND, LO)
+    bottom = (HI, HI + BAND)
+    left = (LO - BAND, LO)
+    right = (HI, HI + BAND)
+    body = []
+    if name == 'upLeftFrame':
+        body += [frame_band(LO, top[0], MID, top[1]), frame_band(left[0], LO, left[1], MID), outer_corner(LO, LO, -1, -1)]
+    elif name == 'upRightFrame':
+        body += [frame_band(MID, top[0], HI, top[1]), frame_band(right[0], LO, right[1], MID), outer_corner(HI, LO, 1, -1)]
+    elif name == 'bottomLeftFrame':
+        body += [frame_band(LO, bottom[0], MID, bottom[1]), frame_band(left[0], MID, left[1], HI),
+                 outer_corner(LO, HI, -1, 1)]
+    elif name == 'bottomRightFrame':
+        body += [frame_band(MID, bottom[0], HI, bottom[1]), frame_band(right[0], MID, right[1], HI),
+                 outer_corner(HI, HI, 1, 1)]
+    elif name == 'upFrame_1':
+        body.append(frame_band(LO, top[0], MID, top[1]))
+    elif name == 'upFrame_2':
+        body.append(frame_band(MID, top[0], HI, top[1]))
+    elif name == 'bottomFrame_1':
+        body.append(frame_band(LO, bottom[0], MID, bottom[1]))
+    elif name == 'bottomFrame_2':
+        body.append(frame_band(MID, bottom[0], HI, bottom[1]))
+    elif name == 'leftFrame_1':
+        body.append(frame_band(left[0], LO, left[1], MID))
+    elif name == 'leftFrame_2':
+        body.append(frame_band(left[0], MID, left[1], HI))
+    elif name == 'rightFrame_1':
+        body.append(frame_band(right[0], LO, right[1], MID))
+    elif name == 'rightFrame_2':
+        body.append(frame_band(right[0], MID, right[1], HI))
+    else:
+        raise ValueError(name)
+    return svg(FRAME_BOX, FRAME_BOX, ''.join(body))
+
+
+def inner_corner(name):
+    """The inside corner in a missing cell (the box's middle cell) where two existing neighbours meet at
+    its named corner: half a band along each of the two edges there, joined by a rounded fillet."""
+    cx = LO if 'Left' in name else HI
+    cy = LO if name.startswith('up') else HI
+    sx = 1 if cx == LO else -1
+    sy = 1 if cy == LO else -1
+    half = CELL / 2
+    f = BAND  # radius of the fillet
+    vertical = (min(cx, cx + sx * BAND), min(cy, cy + sy * half), BAND, half)
+    horizontal = (min(cx, cx + sx * half), min(cy, cy + sy * BAND), half, BAND)
+    # The fillet: the square in the bands' inner corner minus a quarter circle.
+    ix, iy = cx + sx * BAND, cy + sy * BAND
+    sweep = 1 if sx * sy < 0 else 0
+    fillet = 'M%s,%s L%s,%s A%s,%s 0 0 %d %s,%s Z' % (n(ix), n(iy), n(ix + sx * f), n(iy), n(f), n(f), sweep, n(ix),
+                                                     n(iy + sy * f))
+    rim = 'M%s,%s L%s,%s A%s,%s 0 0 %d %s,%s L%s,%s' % (
+        n(cx + sx * half), n(iy - sy * 2.5), n(ix + sx * f), n(iy - sy * 2.5), n(f + 2.5), n(f + 2.5), sweep,
+        n(ix - sx * 2.5), n(iy + sy * f), n(ix - sx * 2.5), n(cy + sy * half))
+    body = (rect(*vertical, fill=FRAME_FILL) + rect(*horizontal, fill=FRAME_FILL) + path(fillet, fill=FRAME_FILL) +
+            path(rim, stroke=FRAME_RIM, width=5))
+    return svg(FRAME_BOX, FRAME_BOX, body)
+
+
+def exit_mark():
+    """Placed just above an exit cell's lower edge: arrows pointing out of the board."""
+    body = [rect(8, 4, 112, 40, rx=14, fill='#52d66b', stroke='#1f7a3a', width=4)]
+    for x in (36, 64, 92):
+        body.append(path('M%s,14 L%s,30 L%s,14' % (n(x - 10), n(x), n(x + 10)), stroke='#ffffff', width=6))
+    return svg(CELL, 48, ''.join(body))
+
+
+def warp_gate():
+    defs = radial('portal', 64, 24, 60, [(0, '#ffffff', 1), (35, '#d7a8ff', 0.95), (75, '#8a4dff', 0.85),
+                                         (100, '#4b1a94', 0.0)])
+    body = ('<ellipse cx="64" cy="24" rx="60" ry="20" fill="url(#portal)"/>'
+            '<ellipse cx="64" cy="24" rx="52" ry="14" fill="none" stroke="#ffffff" stroke-width="3" opacity="0.7"/>'
+            '<ellipse cx="64" cy="24" rx="30" ry="7" fill="none" stroke="#f0dcff" stroke-width="3" opacity="0.8"/>')
+    return svg(CELL, 48, body, defs)
+
+
+def selection():
+    body = (rect(4, 4, 120, 120, rx=18, stroke='#ffffff', width=8) + rect(4, 4, 120, 120, rx=18, stroke=GOLD, width=4))
+    return cell_svg('', body)
+
+
+# --- Effects: white or pale pictures the particle systems tint --------------------------------------------
+
+def soft_glow(size, colour='#ffffff'):
+    c = size / 2
+    defs = radial('glow', c, c, c, [(0, colour, 1), (40, colour, 0.55), (100, colour, 0)])
+    return svg(size, size, circle(c, c, c, fill='url(#glow)'), defs)
+
+
+def sparkle():
+    c = 32
+    defs = radial('core', c, c, 14, [(0, '#ffffff', 1), (100, '#ffffff', 0)])
+    star = path('M32,2 Q36,28 62,32 Q36,36 32,62 Q28,36 2,32 Q28,28 32,2 Z', fill='#ffffff')
+    return svg(64, 64, star + circle(c, c, 14, fill='url(#core)'), defs)
+
+
+def shard():
+    return svg(32, 32, path(polygon_d([(16, 2), (30, 12), (24, 30), (6, 26), (2, 10)]), fill='#ffffff'))
+
+
+def stone_chip():
+    return svg(32, 32, path(polygon_d([(6, 4), (26, 2), (30, 20), (16, 30), (2, 22)]), fill='#ffffff',
+                            stroke='#d0d0dc', width=2))
+
+
+def ice_chip():
+    return svg(32, 32, path(polygon_d([(16, 0), (24, 14), (16, 32), (8, 14)]), fill='#e8f9ff', stroke='#9fdcf5',
+                            width=2))
+
+
+def chain_link():
+    return svg(32, 32, '<ellipse cx="16" cy="16" rx="13" ry="8" fill="none" stroke="#ffffff" stroke-width="5"/>')
+
+
+def oil_drop():
+    return svg(32, 32, path(unit_path([('M', [0, -1]), ('C', [0.2, -0.6, 0.8, -0.1, 0.8, 0.3]),
+                                       ('C', [0.8, 0.8, -0.8, 0.8, -0.8, 0.3]), ('C', [-0.8, -0.1, -0.2, -0.6, 0, -1]),
+                                       ('Z', [])], 16, 16, 15), fill='#ffffff'))
+
+
+def ring():
+    return svg(128, 128, circle(64, 64, 54, stroke='#ffffff', width=10) + circle(64, 64, 54, stroke='#ffffff',
+                                                                                  width=20, opacity=0.3))
+
+
+def stripe_sweep():
+    """The row or column sweep: a beam across the board, bright in the middle, fading at its ends."""
+    defs = (linear('beamx', 0, 0, 1024, 0, [(0, '#ffffff'), (50, '#ffffff'), (100, '#ffffff')]) +
+            linear('beamy', 0, 0, 0, 96, [(0, '#fff7b0'), (35, '#ffffff'), (65, '#ffffff'), (100, '#fff7b0')]))
+    body = (rect(0, 8, 1024, 80, rx=40, fill='#ffe066', opacity=0.35) +
+            rect(16, 24, 992, 48, rx=24, fill='url(#beamy)', opacity=0.9) +
+            rect(32, 40, 960, 16, rx=8, fill='#ffffff'))
+    return svg(1024, 96, body, defs)
+
+
+def bomb_burst():
+    c = 128
+    defs = radial('burst', c, c, 128, [(0, '#ffffff', 1), (30, '#fff3a0', 0.95), (60, '#ffa53a', 0.7),
+                                       (100, '#ff5e3a', 0)])
+    rays = []
+    for k in range(12):
+        a = math.radians(30 * k)
+        b = math.radians(30 * k + 12)
+        rays.append(polygon_d([(c, c), (c + 124 * math.cos(a), c + 124 * math.sin(a)),
+                               (c + 96 * math.cos(b), c + 96 * math.sin(b))]))
+    return svg(256, 256, path(' '.join(rays), fill='#ffe27a', opacity=0.8) + circle(c, c, 112, fill='url(#burst)'),
+               defs)
+
+
+def lightning():
+    """One lightning line of the colourful piece, drawn along x; the line mover stretches it."""
+    points = [(0, 24), (30, 12), (52, 30), (84, 8), (110, 28), (140, 14), (170, 32), (200, 10), (226, 26), (256, 20)]
+    d = 'M' + ' L'.join('%s,%s' % (n(x), n(y)) for x, y in points)
+    return svg(256, 40, path(d, stroke='#b98cff', width=12, opacity=0.5) + path(d, stroke='#e6d6ff', width=6) +
+               path(d, stroke='#ffffff', width=2.5))
+
+
+# --- Interface -------------------------------------------------------------------------------------------
+
+def panel(width, height, light, base, dark, rx=28, ident='panel'):
+    defs = linear(ident, 0, 0, 0, height, [(0, light), (60, base), (100, dark)])
+    body = (rect(4, 8, width - 8, height - 10, rx=rx, fill='#000000', opacity=0.18) +
+            rect(4, 4, width - 8, height - 10, rx=rx, fill='url(#%s)' % ident, stroke=INK, width=5) +
+            rect(18, 12, width - 36, 12, rx=6, fill='#ffffff', opacity=0.35))
+    return defs, body
+
+
+def score_board():
+    defs, body = panel(480, 150, '#c9a8ff', '#9a6bf0', '#6b3fc8')
+    for x in (16, 170, 324):
+        body += rect(x, 34, 140, 96, rx=18, fill='#ffffff', opacity=0.2)
+    return svg(480, 150, body, defs)
+
+
+def banner():
+    defs, body = panel(480, 110, '#8fd8ff', '#4fb0f0', '#2f7fd0')
+    return svg(480, 110, body, defs)
+
+
+def round_button(size, light, base, dark, icon, ident='button'):
+    c = size / 2
+    defs = linear(ident, 0, 0, 0, size, [(0, light), (55, base), (100, dark)])
+    body = (circle(c, c + 3, c - 3, fill='#000000', opacity=0.2) +
+            circle(c, c, c - 4, fill='url(#%s)' % ident, stroke=INK, width=4) +
+            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="0.4"/>'
+            % (n(c), n(size * 0.27), n(size * 0.28), n(size * 0.12)) + icon)
+    return svg(size, size, body, defs)
+
+
+def pause_button():
+    icon = rect(22, 18, 8, 28, rx=3, fill='#ffffff', stroke=INK, width=2) + rect(34, 18, 8, 28, rx=3, fill='#ffffff',
+                                                                                  stroke=INK, width=2)
+    return round_button(64, SKY_LIGHT, SKY, SKY_DARK, icon)
+
+
+def hammer_icon(scale=1.0, dx=0.0, dy=0.0):
+    body = (rect(44, 40, 12, 50, rx=5, fill='#c4843a', stroke=INK, width=3) +
+            rect(22, 20, 56, 26, rx=8, fill='#aebccc', stroke=INK, width=3) +
+            rect(28, 24, 44, 6, rx=3, fill='#ffffff', opacity=0.6))
+    return group(body, 'translate(%s %s) rotate(-30 50 50) scale(%s)' % (n(dx), n(dy), n(scale)))
+
+
+def cross_icon(scale=1.0, dx=0.0, dy=0.0):
+    """The cross booster: a bomb with arrows along its row and column."""
+    body = (path('M50,8 L50,92 M8,50 L92,50', stroke='#ffffff', width=12) + path('M50,8 L50,92 M8,50 L92,50',
+                                                                                   stroke='#ff6f3a', width=6) +
+            circle(50, 50, 20, fill='#2e2a44', stroke=INK, width=3) + circle(44, 44, 5, fill='#ffffff', opacity=0.6))
+    return group(body, 'translate(%s %s) scale(%s)' % (n(dx), n(dy), n(scale)))
+
+
+def same_icon(scale=1.0, dx=0.0, dy=0.0):
+    """The colourful booster: a magic wand over a rainbow sparkle."""
+    body = [group(rect(14, 45, 64, 10, rx=5, fill='#3d3558', stroke=INK, width=3), 'rotate(-40 50 50)')]
+    for k, colour in enumerate(COLOURS):
+        a = math.radians(60 * k - 90)
+        body.append(circle(70 + 16 * math.cos(a), 30 + 16 * math.sin(a), 6, fill=colour[3], stroke=INK, width=1.5))
+    body.append(spark_star(70, 30, 12, '#ffffff', '#ffd23f'))
+    return group(''.join(body), 'translate(%s %s) scale(%s)' % (n(dx), n(dy), n(scale)))
+
+
+def booster_button(kind):
+    icons = {'hammer': hammer_icon(0.72, 14, 14), 'cross': cross_icon(0.72, 14, 14), 'colorful': same_icon(0.72, 14, 14)}
+    return round_button(100, GOLD_LIGHT, GOLD, GOLD_DARK, icons[kind])
+
+
+def product_icon(kind):
+    """The store's icons (booster products, coins, no ads), 128 x 128."""
+    if kind == 'coin':
+        defs = linear('coin', 0, 14, 0, 114, [(0, GOLD_LIGHT), (55, GOLD), (100, GOLD_DARK)])
+        body = (circle(66, 70, 52, fill='#000000', opacity=0.18) + circle(64, 64, 52, fill='url(#coin)', stroke='#8a5200',
+                                                                          width=6) +
+                circle(64, 64, 38, stroke='#fff1a8', width=5) +
+                path('M56,40 L72,40 L72,90 M56,90 L88,90', stroke='#b86e00', width=10) +
+                '<ellipse cx="46" cy="36" rx="14" ry="7" fill="#ffffff" opacity="0.55" transform="rotate(-30 46 36)"/>')
+        return svg(128, 128, body, defs)
+    if kind == 'noad':
+        body = (circle(64, 64, 54, fill='#ffffff', stroke='#d21f3c', width=10) +
+                rect(34, 44, 60, 40, rx=8, fill='#9aa6b8', stroke=INK, width=4) +
+                path('M56,54 L74,64 L56,74 Z', fill='#ffffff') + path('M26,102 L102,26', stroke='#d21f3c', width=10))
+        return svg(128, 128, body)
+    defs = radial('halo', 64, 64, 62, [(0, '#fff6c0', 1), (70, '#ffe27a', 0.6), (100, '#ffe27a', 0)])
+    icon = {'hammer': hammer_icon(1.0, 14, 14), 'cross': cross_icon(1.0, 14, 14), 'colorful': same_icon(1.0, 14, 14)}[kind]
+    return svg(128, 128, circle(64, 64, 62, fill='url(#halo)') + icon, defs)
+
+
+def badge_add():
+    body = (circle(18, 18, 16, fill='#2fbf5a', stroke='#ffffff', width=3) +
+            path('M18,10 L18,26 M10,18 L26,18', stroke='#ffffff', width=5))
+    return svg(36, 36, body)
+
+
+def badge_count():
+    return svg(40, 32, rect(2, 2, 36, 28, rx=14, fill='#ff4f5e', stroke='#ffffff', width=3))
+
+
+def score_bar(fill):
+    if fill:
+        defs = linear('fill', 0, 0, 300, 0, [(0, '#ffe066'), (50, '#ffb030'), (100, '#ff6f3a')])
+        body = rect(2, 2, 296, 20, rx=10, fill='url(#fill)') + rect(8, 5, 284, 5, rx=2.5, fill='#ffffff', opacity=0.5)
+        return svg(300, 24, body, defs)
+    return svg(300, 24, rect(1, 1, 298, 22, rx=11, fill='#4b2a8a', stroke=INK, width=2) + rect(4, 4, 292, 16, rx=8,
+                                                                                              fill='#2e1a5c'))
+
+
+def star_icon(lit):
+    points = []
+    for k in range(10):
+        radius = 22 if k % 2 == 0 else 10
+        angle = math.radians(-90 + 36 * k)
+        points.append((24 + radius * math.cos(angle), 26 + radius * math.sin(angle)))
+    if lit:
+        defs = linear('star', 0, 4, 0, 48, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
+        return svg(48, 48, path(polygon_d(points), fill='url(#star)', stroke='#8a5200', width=3.5) +
+                   circle(18, 18, 4, fill='#ffffff', opacity=0.8), defs)
+    return svg(48, 48, path(polygon_d(points), fill='#6b5a8a', stroke=INK, width=3.5, opacity=0.9))
+
+
+def goal_slot():
+    return svg(72, 72, rect(3, 3, 66, 66, rx=16, fill='#ffffff', stroke=INK, width=3, opacity=0.85))
+
+
+def tick():
+    return svg(36, 36, circle(18, 18, 16, fill='#2fbf5a', stroke='#ffffff', width=3) +
+               path('M10,18 L16,25 L27,11', stroke='#ffffff', width=5))
+
+
+def word_picture(text, font, size, light, base, dark, outline, width_limit=None):
+    """A word in the game's rounded font: thick outline, gradient fill, a little shine."""
+    d, width = font.outline(text, size, 0, 0)
+    if width_limit and width > width_limit:
+        size *= width_limit / width
+        d, width = font.outline(text, size, 0, 0)
+    pad = size * 0.22
+    ascent = font.ascent / font.units * size
+    descent = -font.descent / font.units * size
+    w = width + 2 * pad
+    h = ascent + descent + 2 * pad
+    baseline = pad + ascent
+    place = 'transform="translate(%s %s)"' % (n(pad), n(baseline))
+    defs = linear('word', 0, pad, 0, h - pad, [(0, light), (50, base), (100, dark)])
+    body = (path(d, fill='#000000', stroke='#000000', width=size * 0.2, opacity=0.2,
+                 extra='transform="translate(%s %s)"' % (n(pad + 2), n(baseline + size * 0.05))) +
+            path(d, fill=outline, stroke=outline, width=size * 0.18, extra=place) +
+            path(d, fill='url(#word)', extra=place))
+    return svg(w, h, body, defs)
+
+
+def dialog_frame(width, height, title_band):
+    defs, body = panel(width, height, '#fff9ec', CREAM, '#f5dfb0', rx=34)
+    if title_band:
+        defs += linear('title', 0, 0, 0, 64, [(0, '#c9a8ff'), (100, '#7a4fd8')])
+        body += rect(width * 0.15, 0, width * 0.7, 58, rx=26, fill='url(#title)', stroke=INK, width=4)
+    return svg(width, height, body, defs)
+
+
+def background():
+    defs = linear('sky', 0, 0, 0, 800, [(0, '#8fd0ff'), (55, '#c4e6ff'), (100, '#f4d9ff')])
+    bubbles = ''.join(circle(x, y, r, fill='#ffffff', opacity=0.25) for x, y, r in
+                      ((60, 120, 40), (420, 90, 26), (380, 300, 54), (90, 520, 30), (440, 660, 44), (150, 740, 22)))
+    return svg(480, 800, rect(0, 0, 480, 800, fill='url(#sky)') + bubbles, defs)
+
+
+# --- The list --------------------------------------------------------------------------------------------
+
+FRAME_PIECES = ['upLeftFrame', 'upRightFrame', 'bottomLeftFrame', 'bottomRightFrame', 'upFrame_1', 'upFrame_2',
+                'bottomFrame_1', 'bottomFrame_2', 'leftFrame_1', 'leftFrame_2', 'rightFrame_1', 'rightFrame_2']
+INNER_PIECES = ['upLeftFrame', 'upRightFrame', 'bottomLeftFrame', 'bottomRightFrame']
+REMAIN_COUNTS = 31  # count sprites 0 ... 30
+WORDS = [('word_good', 'Good!'), ('word_great', 'Great!'), ('word_excellent', 'Excellent!'),
+         ('word_unbelievable', 'Unbelievable!'), ('word_bonus_time', 'Bonus Time!'),
+         ('word_no_more_matches', 'No more matches!')]
+LABELS = [('label_level', 'Level'), ('label_moves', 'Moves'), ('label_score', 'Score'), ('label_goals', 'Goals')]
+
+
+def pictures(font):
+    """Every picture: relative path (without .svg) → document."""
+    out = {}
+    for index, colour in enumerate(COLOURS):
+        name = colour[0]
+        defs, body = piece(index)
+        out['Items/piece_' + name] = cell_svg(defs, body)
+        out['Items/stripe_row_' + name] = stripe(index, True)
+        out['Items/stripe_col_' + name] = stripe(index, False)
+        out['Items/bomb_' + name] = bomb(index)
+        out['Items/bubble_' + name] = bubble(index)
+        out['Items/add_5_moves_' + name] = plus_moves(index, font)
+        out['Items/remain_' + name] = countdown(index)
+    for count in range(REMAIN_COUNTS):
+        out['Items/remain_count_%d' % count] = count_badge(count, font)
+    out['Items/colorful'] = colorful()
+    for charge in (1, 2, 3):
+        out['Items/farm_%d' % charge] = farm(charge)
+    for family, most in (('stone', 5), ('move_stone', 3), ('two_stone', 2), ('strong_stone', 3)):
+        for hp in range(1, most + 1):
+            out['Items/%s_%d' % (family, hp)] = stone_block(hp, family)
+    out['Items/lock'] = lock()
+    for hp in (1, 2, 3):
+        out['Items/oil_%d' % hp] = oil(hp)
+    for hp in (1, 2):
+        out['Items/ice_%d' % hp] = ice(hp)
+    out['Items/virus'] = virus()
+    out['Items/exit_1'] = exit_piece(1)
+    out['Items/exit_2'] = exit_piece(2)
+    out['Items/fence_vertical'] = fence(True)
+    out['Items/fence_horizontal'] = fence(False)
+
+    out['Board/cell_light'] = board_cell(False)
+    out['Board/cell_dark'] = board_cell(True)
+    out['Board/road_straight'] = road(False)
+    out['Board/road_corner'] = road(True)
+    for name in FRAME_PIECES:
+        out['Board/Frame/outer_' + name] = frame_piece(name)
+    for name in INNER_PIECES:
+        out['Board/Frame/inner_' + name] = inner_corner(name)
+    out['Board/exit'] = exit_mark()
+    out['Board/warp_gate'] = warp_gate()
+    out['Board/selection'] = selection()
+
+    out['Effects/glow'] = soft_glow(64)
+    out['Effects/sparkle'] = sparkle()
+    out['Effects/spark'] = soft_glow(24)
+    out['Effects/shard'] = shard()
+    out['Effects/stone_chip'] = stone_chip()
+    out['Effects/ice_chip'] = ice_chip()
+    out['Effects/chain_link'] = chain_link()
+    out['Effects/oil_drop'] = oil_drop()
+    out['Effects/ring'] = ring()
+    out['Effects/stripe_sweep'] = stripe_sweep()
+    out['Effects/bomb_burst'] = bomb_burst()
+    out['Effects/lightning'] = lightning()
+    out['Effects/star_glow'] = soft_glow(96, '#fff3a0')
+
+    out['HUD/score_board'] = score_board()
+    out['HUD/banner'] = banner()
+    out['HUD/button_pause'] = pause_button()
+    for kind in ('hammer', 'cross', 'colorful'):
+        out['HUD/booster_' + kind] = booster_button(kind)
+    out['HUD/badge_add'] = badge_add()
+    out['HUD/badge_count'] = badge_count()
+    out['HUD/score_bar_back'] = score_bar(False)
+    out['HUD/score_bar_fill'] = score_bar(True)
+    out['HUD/star_off'] = star_icon(False)
+    out['HUD/star_on'] = star_icon(True)
+    out['HUD/goal_slot'] = goal_slot()
+    out['HUD/tick'] = tick()
+    for name, text in LABELS:
+        out['HUD/' + name] = word_picture(text, font, 30, '#ffffff', '#fff3d6', '#ffd98a', INK)
+
+    out['Frames/goal_preview'] = dialog_frame(400, 280, True)
+    out['Frames/guide'] = dialog_frame(380, 220, False)
+    out['Frames/dialog'] = dialog_frame(420, 520, True)
+    out['UI/background'] = background()
+
+    for name, text in WORDS:
+        out['Words/' + name] = word_picture(text, font, 64, '#fff6a8', '#ffc531', '#ff7a1a', '#7a2a8a', 440)
+
+    # The store's and boosters' icons, at the paths the game names.
+    out['magic_hammer'] = product_icon('hammer')
+    out['magic_bomb'] = product_icon('cross')
+    out['magic_same'] = product_icon('colorful')
+    out['hotsale_coin'] = product_icon('coin')
+    out['no-ad'] = product_icon('noad')
+    return out
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    group_ = parser.add_mutually_exclusive_group(required=True)
+    group_.add_argument('--out', help='folder to write the pictures into')
+    group_.add_argument('--check', help='folder whose pictures must match')
+    args = parser.parse_args()
+
+    stale = []
+    for name, document in sorted(pictures(load_font()).items()):
+        if args.out:
+            file = os.path.join(args.out, name + '.svg')
+            os.makedirs(os.path.dirname(file), exist_ok=True)
+            with open(file, 'w', encoding='utf-8', newline='\n') as out:
+                out.write(document)
+            continue
+        file = os.path.join(args.check, name + '.svg')
+        if not os.path.isfile(file) or open(file, encoding='utf-8').read() != document:
+            stale.append(file)
+    if stale:
+        print('make_textures: these pictures are not what make_textures.py makes (run it with --out on the '
+              'Textures folder):', file=sys.stderr)
+        for file in stale:
+            print('  ' + file, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,164 @@
+#include "runtime/backend/sdl/backend.h"
+
+#include "runtime/audio/audio.h"
+#include "runtime/backend/sdl/input_events.h"
+#include "runtime/backend/sdl/mixer_audio_backend.h"
+#include "runtime/backend/sdl/scene_drawer.h"
+#include "runtime/backend/sdl/sdl_session.h"
+#include "runtime/core/app.h"
+#include "runtime/input/input.h"
+#include "runtime/log/debug.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace rt::sdl {
+
+namespace {
+
+double Seconds(Uint64 from, Uint64 to) {
+  return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+Backend::Backend() : events_(std::make_unique<InputEvents>()) {}
+
+Backend::~Backend() {
+  drawer_.reset();  // its textures belong to the renderer
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+std::unique_ptr<Backend> Backend::Open(const WindowOptions& options) {
+  // One pointer: touches make no mouse events of our own (the fingers are read), the mouse makes no
+  // touches. The Android back key reaches the game instead of closing the activity.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  std::unique_ptr<Backend> backend(new Backend());
+  backend->video_ = VideoSession::Start();
+  if (!backend->video_) return nullptr;
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  backend->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (backend->window_ == nullptr) {
+    Debug::LogErrorf("SDL: cannot open a window: {}", SDL_GetError());
+    return nullptr;
+  }
+  if (!options.softwareRenderer) {
+    const Uint32 gpu = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, gpu);
+  }
+  if (backend->renderer_ == nullptr) {
+    backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (backend->renderer_ == nullptr) {
+    Debug::LogErrorf("SDL: cannot draw into the window: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(backend->renderer_, &info);
+  backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  backend->fonts_ = FontSession::Start();
+  backend->drawer_ = std::make_unique<SceneDrawer>(backend->renderer_);
+  if (options.sound) backend->mixer_ = MixerDevice::Open();
+  return backend;
+}
+
+Vec2 Backend::outputSize() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+const std::string& Backend::videoDriver() const { return video_->driver(); }
+
+std::string Backend::rendererName() const {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  return info.name != nullptr ? info.name : "";
+}
+
+void Backend::UpdateSizes(App& app) {
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Vec2 output = outputSize();
+  events_->SetSizes({static_cast<float>(w), static_cast<float>(h)}, output);
+  app.Get<Input>().SetScreenSize(static_cast<int>(output.x), static_cast<int>(output.y));
+}
+
+void Backend::Attach(App& app) {
+  UpdateSizes(app);
+  if (mixer_) app.Get<Audio>().SetBackend(std::make_unique<MixerAudioBackend>(mixer_));
+}
+
+bool Backend::PumpEvents(App& app) {
+  Input& input = app.Get<Input>();
+  SDL_Event event;
+  bool open = true;
+  while (SDL_PollEvent(&event) != 0) {
+    switch (events_->Handle(event, input)) {
+      case InputEvents::Outcome::Quit:
+        open = false;
+        break;
+      case InputEvents::Outcome::Resized:
+        UpdateSizes(app);
+        break;
+      case InputEvents::Outcome::Background:
+        if (mixer_) mixer_->Suspend(true);
+        break;
+      case InputEvents::Outcome::Foreground:
+        if (mixer_) mixer_->Suspend(false);
+        break;
+      case InputEvents::Outcome::None:
+        break;
+    }
+  }
+  if (!open) app.Quit();
+  return open;
+}
+
+double Backend::DrawAndPresent(App& app) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  drawer_->Draw(app);
+  SDL_RenderFlush(renderer_);
+  const double seconds = Seconds(start, SDL_GetPerformanceCounter());
+  SDL_RenderPresent(renderer_);
+  return seconds;
+}
+
+FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
+  Attach(app);
+  FrameStats stats;
+  const bool capped = !vsync_ && options.frameCap > 0;
+  const double period = capped ? 1.0 / options.frameCap : 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
+    const Uint64 begin = SDL_GetPerformanceCounter();
+    if (!PumpEvents(app) || app.quitRequested()) break;
+    const double real = Seconds(last, begin);
+    last = begin;
+    const float step = options.fixedStep > 0 ? options.fixedStep
+                                             : std::min(static_cast<float>(real), std::max(options.maxStep, 0.0f));
+    const Uint64 stepStart = SDL_GetPerformanceCounter();
+    if (options.everyFrame) options.everyFrame(app);
+    app.Step(step, options.fixedStep > 0 ? options.fixedStep : static_cast<float>(real));
+    const double update = Seconds(stepStart, SDL_GetPerformanceCounter());
+    const double draw = DrawAndPresent(app);
+    stats.Add(update, draw);
+    if (capped) {
+      const double spent = Seconds(begin, SDL_GetPerformanceCounter());
+      if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));
+    }
+  }
+  return stats;
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,90 @@
+// The desktop (and Android) window: it shows and plays what the App holds. Open makes the window, the
+// renderer and the sound device; RunLoop then runs the frames: SDL events into the input, a game step
+// of the real time passed (capped, so a stall does not make the board jump), the drawing, the present.
+//
+//   auto backend = rt::sdl::Backend::Open({});
+//   if (!backend) return 1;               // the reason is logged
+//   rt::sdl::FrameStats stats = backend->RunLoop(app);
+#pragma once
+
+#include "runtime/backend/sdl/frame_stats.h"
+#include "runtime/core/math.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace rt {
+class App;
+}
+
+namespace rt::sdl {
+
+class FontSession;
+class InputEvents;
+class MixerDevice;
+class SceneDrawer;
+class VideoSession;
+
+struct WindowOptions {
+  std::string title = "Tessera";
+  int width = 480;   // window units; portrait like the canvas's reference
+  int height = 800;
+  bool resizable = true;
+  bool vsync = true;
+  bool softwareRenderer = false;  // SDL's software renderer even where a GPU is there (measurements)
+  bool hidden = false;
+  bool sound = true;
+};
+
+struct LoopOptions {
+  float maxStep = 1.0f / 20.0f;  // seconds: the longest game step one frame takes
+  float fixedStep = 0;           // > 0: every frame steps this much, whatever the clock says (recordings)
+  int maxFrames = 0;             // 0: until the window closes or the App quits
+  int frameCap = 60;             // frames per second without vsync; 0: as fast as it goes
+  std::function<void(App&)> everyFrame{};  // after the events, before the step
+};
+
+class Backend {
+ public:
+  // Null, with an error saying why, when no window can be made.
+  static std::unique_ptr<Backend> Open(const WindowOptions& options = {});
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Gives the App this window's screen size and, when there is one, the sound device. RunLoop does it.
+  void Attach(App& app);
+  // Feeds the pending events to the App's input; false once the window was closed (the App is told to
+  // quit).
+  bool PumpEvents(App& app);
+  // Draws the App's scene and shows it; returns the seconds spent drawing (without the wait to show).
+  double DrawAndPresent(App& app);
+  // Runs frames until the App quits, the window closes or maxFrames have run.
+  FrameStats RunLoop(App& app, const LoopOptions& options = {});
+
+  // The drawing's size in pixels (the App's screen size).
+  Vec2 outputSize() const;
+  const std::string& videoDriver() const;
+  std::string rendererName() const;
+  bool hasVsync() const { return vsync_; }
+  bool hasSound() const { return mixer_ != nullptr; }
+
+ private:
+  Backend();
+  void UpdateSizes(App& app);
+
+  std::unique_ptr<VideoSession> video_;
+  std::unique_ptr<FontSession> fonts_;
+  std::shared_ptr<MixerDevice> mixer_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneDrawer> drawer_;
+  std::unique_ptr<InputEvents> events_;
+  bool vsync_ = false;
+};
+
+}  // namespace rt::sdl
