@@ -1,16 +1,21 @@
-// The engine's instance, its lifecycle, state and counters, and the small rules items ask about.
+// The engine's instance and lifecycle (its children, its templates, the handlers it installs), its
+// counters, and the small rules items ask about.
 #include "engine/level_manager.h"
 
 #include <any>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "app/app_facade.h"
+#include "app/global_delegate.h"
 #include "app/noti_const.h"
 #include "board/board_components.h"
 #include "board/item_factory.h"
 #include "board/middle_item.h"
 #include "board/square.h"
+#include "effects/effect_hooks.h"
+#include "engine/level_requests.h"
 #include "runtime/core/app.h"
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
@@ -24,6 +29,10 @@ rt::Ref<LevelManager>& InstanceSlot() {
   static rt::Ref<LevelManager> instance;
   return instance;
 }
+
+// Read once when the engine is made, so that the first board does not wait for them.
+constexpr std::string_view kBoardTemplates[] = {LevelManager::SQUARE_TEMPLATE, "Prefabs/inter_bar",
+                                                "Prefabs/outer_bar", LevelManager::WARP_GATE_EFFECT, "Prefabs/exit"};
 
 }  // namespace
 
@@ -57,19 +66,59 @@ void LevelManager::Awake() {
   objsRoot_ = gameObject().Find("ObjsRoot");
   startPos_ = gameObject().Find("StartPos");
   cellsRoot_ = gameObject().Find("ObjsRoot/Cells");
+  barRoot_ = gameObject().Find("ObjsRoot/BarRoot");
+  selectFrame_ = gameObject().Find("SelectFrame");
+  background_ = gameObject().Find("BG");
+  if (rt::GameObject* background = background_.Get()) background->SetActive(false);
+  cellMask_ = gameObject().Find("ObjsRoot/CellMask");
   itemsRoot_ = gameObject().Find("ObjsRoot/CellMask/Items");
+  EnsureBoardComponentsRegistered();
+  for (std::string_view path : kBoardTemplates) rt::Prefabs::Load(path);
+  rt::Ref<LevelManager> self(this);
+  EffectHooks& effects = EffectHooks::Get();
+  effects.setGameState = [self](Tessera::GameState state) {
+    if (LevelManager* level = self.Get()) level->SetGameState(state);
+  };
+  effects.setTweenFlag = [self](bool on) {
+    if (LevelManager* level = self.Get()) level->m_TweenFlag = on;
+  };
+  GlobalDelegate::OnItemInterCrash = [self](Item& item) {
+    if (LevelManager* level = self.Get()) level->OnItemInterCrash(item);
+  };
+  GlobalDelegate::OnItemExterCrash = [self](Item& item) {
+    if (LevelManager* level = self.Get()) level->OnItemExterCrash(item);
+  };
+  // A hint belongs to the moment of play it was found in.
+  m_OnGameStateChanged.Add([this](Tessera::GameState now, Tessera::GameState previous) {
+    if (previous == GameState::PLAYING && now != GameState::PLAYING) LevelRequests::Game().ResetTips();
+  });
+}
+
+void LevelManager::OnEnable() {
+  squareInterCrash_ = Square::OnSquareInterCrash().Add(
+      [this](Square& square, int32_t score, CrashType type) { OnSquareInterCruash(square, score, type); });
+  squareExterCrash_ = Square::OnSquareExterCrash().Add(
+      [this](Square& square, int32_t score, CrashType type) { OnSquareExterCruash(square, score, type); });
+}
+
+void LevelManager::OnDisable() {
+  Square::OnSquareInterCrash().Remove(squareInterCrash_);
+  Square::OnSquareExterCrash().Remove(squareExterCrash_);
+  squareInterCrash_ = squareExterCrash_ = 0;
+}
+
+void LevelManager::Start() { ResetSelect(); }
+
+void LevelManager::Update() {
+  HandleGameState();
+  if (developmentKeys) HandleDevelopmentKeys();
 }
 
 void LevelManager::OnDestroy() {
   if (InstanceSlot().Get() == this) InstanceSlot().Reset();
 }
 
-void LevelManager::SetGameState(Tessera::GameState state) {
-  if (state == m_GameState) return;
-  m_PreGameState = m_GameState;
-  m_GameState = state;
-  m_OnGameStateChanged(m_GameState, m_PreGameState);
-}
+void LevelManager::init() { gameObject().SetActive(false); }
 
 void LevelManager::InitGameData() {
   ItemFactory::Instance().ResetData();

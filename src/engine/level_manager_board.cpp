@@ -1,5 +1,6 @@
 // Building a board from a level: squares row by row, each cell's items layer by layer, then the
-// border items. Plain pieces of random colour avoid starting in a line.
+// border items. Plain pieces of random colour avoid starting in a line. Then the warp gates and
+// the generator cells.
 #include <algorithm>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
 #include "runtime/prefabs/prefabs.h"
+#include "runtime/core/game_object.h"
 
 namespace Tessera {
 
@@ -35,6 +37,12 @@ void Place(Square& square, const std::shared_ptr<BaseItemData>& record) {
 void LevelManager::BuildBoard(std::shared_ptr<LevelData> level) {
   data = std::move(level);
   InitGameData();
+  BuildSquares();
+  PlaceOutItems();
+  ItemFactory::Instance().SetLevelData(data);
+}
+
+void LevelManager::BuildSquares() {
   rows_ = data ? std::max(data->maxRows, 0) : 0;
   cols_ = data ? std::max(data->maxCols, 0) : 0;
   _squareArray.assign(static_cast<size_t>(rows_) * static_cast<size_t>(cols_), nullptr);
@@ -50,11 +58,14 @@ void LevelManager::BuildBoard(std::shared_ptr<LevelData> level) {
       if (data->HasSquare(row, col)) BuildCell(row, col, squareTemplate, origin);
     }
   }
+}
+
+void LevelManager::PlaceOutItems() {
+  if (!data) return;
   for (const std::shared_ptr<OutItemData>& border : data->outItems) {
     if (!border) continue;
     if (Square* square = GetSquare(border->row, border->col)) Place(*square, border);
   }
-  ItemFactory::Instance().SetLevelData(data);
 }
 
 void LevelManager::BuildCell(int32_t row, int32_t col, const rt::GameObject* squareTemplate, rt::Vec3 origin) {
@@ -87,5 +98,45 @@ void LevelManager::PlaceMiddleItem(Square& square, const std::shared_ptr<BaseIte
   MiddleItem* placed = square.MiddleItem();
   if (placed != nullptr && placed->id() == ITEM_ID::MATCH_ITEM) placed->PlayAnimation(AnimationName::SHOW);
 }
+
+void LevelManager::AdjustDoor() {
+  const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
+  doorMap.assign(cells, std::nullopt);
+  doorMap2.assign(cells, std::nullopt);
+  if (!data) return;
+  for (const RelationData& gate : data->doorList) {
+    Square* entry = GetSquare(gate.beginRow, gate.beginCol);
+    Square* exit = GetSquare(gate.endRow, gate.endCol);
+    if (entry == nullptr || exit == nullptr) continue;
+    SetAsDoor(entry, 0);
+    SetAsDoor(exit, 1);
+    doorMap[data->CellIndex(gate.beginRow, gate.beginCol)] = gate;
+    doorMap2[data->CellIndex(gate.endRow, gate.endCol)] = gate;
+  }
+}
+
+void LevelManager::SetAsDoor(Square* target, int32_t sign) {
+  if (target == nullptr) return;
+  const rt::GameObject* marker = rt::Prefabs::Load(WARP_GATE_EFFECT);
+  if (marker == nullptr) return;
+  rt::GameObject& gate = rt::Instantiate(*marker, objsRoot_.Get());
+  const float edge = sign == 0 ? -Square::CELL_PITCH * 0.5f : Square::CELL_PITCH * 0.5f;
+  gate.transform().SetPosition(target->transform().position() + rt::Vec3{0, edge, 0});
+  cellMaskList_.emplace_back(gate);
+}
+
+void LevelManager::AdjustLevelData() {
+  if (data) data->NormalizeGenSquareList();
+}
+
+const RelationData* LevelManager::DoorAt(const std::vector<std::optional<RelationData>>& map,
+                                         const Square* target) const {
+  if (target == nullptr || target != GetSquare(target->row(), target->col())) return nullptr;
+  const size_t index = static_cast<size_t>(target->row()) * static_cast<size_t>(cols_) + static_cast<size_t>(target->col());
+  return index < map.size() && map[index] ? &*map[index] : nullptr;
+}
+
+const RelationData* LevelManager::GetDoorByEntry(const Square* target) const { return DoorAt(doorMap, target); }
+const RelationData* LevelManager::GetDoorByExit(const Square* target) const { return DoorAt(doorMap2, target); }
 
 }  // namespace Tessera

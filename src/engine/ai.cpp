@@ -1,0 +1,96 @@
+// The move finder's instance and the hint: the search routine, showing and stopping the pulse.
+#include "engine/ai.h"
+
+#include "board/middle_item.h"
+#include "board/square.h"
+#include "engine/level_manager.h"
+#include "runtime/core/app.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/scene.h"
+
+namespace Tessera {
+
+namespace {
+
+rt::Ref<AI>& InstanceSlot() {
+  static rt::Ref<AI> instance;
+  return instance;
+}
+
+}  // namespace
+
+AI& AI::Instance() {
+  if (AI* known = InstanceSlot().Get()) return *known;
+  rt::GameObject& level = LevelManager::FindOrCreateLevelObject();
+  AI* finder = level.GetComponent<AI>();
+  if (finder == nullptr) finder = &level.AddComponent<AI>();
+  InstanceSlot() = finder;
+  return *finder;
+}
+
+void AI::Awake() {
+  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+}
+
+void AI::OnDestroy() {
+  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+}
+
+LevelManager* AI::Engine() {
+  rt::GameObject* level = rt::App::Current().scene().Find(LevelManager::LEVEL_OBJECT);
+  return level != nullptr && !level->IsDestroying() ? level->GetComponent<LevelManager>() : nullptr;
+}
+
+Square* AI::GetSquare(int32_t row, int32_t col) const {
+  const LevelManager* level = Engine();
+  return level != nullptr ? level->GetSquare(row, col) : nullptr;
+}
+
+void AI::OnCheckPossibleCombines() { StartRoutine(CheckPossibleCombines()); }
+
+rt::Routine AI::CheckPossibleCombines() {
+  for (;;) {
+    co_await rt::Seconds{SEARCH_DELAY};
+    gotTip = false;
+    while (Engine() == nullptr) co_await rt::NextFrame{};
+    while (Engine() != nullptr && Engine()->GameState() != GameState::PLAYING) co_await rt::NextFrame{};
+    LevelManager* level = Engine();
+    if (level == nullptr) continue;
+
+    nextMoveSquares_.clear();
+    const std::vector<Square*> move = FindMove();
+    if (!move.empty()) {
+      nextMoveSquares_.assign(move.begin(), move.end());
+      gotTip = true;
+      showTip(move);
+      co_return;
+    }
+    // The announcement takes the game out of PLAYING; the next search waits until the
+    // rearrangement brings it back.
+    level->NoMatches();
+    co_await rt::NextFrame{};
+  }
+}
+
+void AI::showTip(const std::vector<Square*>& squares) {
+  if (squares.size() < 2 || squares[0] == nullptr || squares[1] == nullptr) return;
+  MiddleItem* first = squares[0]->MiddleItem();
+  MiddleItem* second = squares[1]->MiddleItem();
+  if (first == nullptr || second == nullptr) return;
+  first->ShowTips();
+  second->ShowTips();
+}
+
+void AI::ResetTips() {
+  if (nextMoveSquares_.size() < 2) return;
+  Square* first = nextMoveSquares_[0].Get();
+  Square* second = nextMoveSquares_[1].Get();
+  if (first == nullptr || second == nullptr) return;
+  MiddleItem* firstPiece = first->MiddleItem();
+  MiddleItem* secondPiece = second->MiddleItem();
+  if (firstPiece == nullptr || secondPiece == nullptr) return;
+  firstPiece->StopTips();
+  secondPiece->StopTips();
+}
+
+}  // namespace Tessera

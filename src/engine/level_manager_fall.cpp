@@ -1,0 +1,204 @@
+// Falling and refill. The whole movement is first computed on the grid in numbered steps (each
+// piece moves at most once per step: one cell, or once through a warp gate), then every piece
+// plays its path as one animation. Straight falls come before slides, slides to the right before
+// slides to the left, and a slide never takes a hole that something above can still fill.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "board/fall_info.h"
+#include "board/item.h"
+#include "board/item_factory.h"
+#include "board/middle_item.h"
+#include "board/square.h"
+#include "engine/level_manager.h"
+#include "levels/item_id.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/random.h"
+#include "runtime/core/scene.h"
+#include "runtime/log/debug.h"
+#include "runtime/time/routine.h"
+
+namespace Tessera {
+
+namespace {
+
+// Every piece moves at most once per step, so a fall that settles needs about one step per cell
+// a piece travels plus one per piece entering a column. A board whose gates form a loop without a
+// generator would otherwise keep moving for ever.
+int64_t StepLimit(int32_t rows, int32_t cols) { return 4 * static_cast<int64_t>(rows) * cols + 16; }
+
+rt::Routine WaitForFallEnd(rt::Ref<LevelManager> level, std::function<void()> action) {
+  while (true) {
+    co_await rt::EndOfFrame{};
+    LevelManager* manager = level.Get();
+    if (manager == nullptr) co_return;
+    if (manager->IsAllItemsFallFinish()) break;
+  }
+  if (action) action();
+}
+
+}  // namespace
+
+void LevelManager::CalculateItemFall() {
+  if (!data) return;
+  const int64_t limit = StepLimit(rows_, cols_);
+  for (int32_t step = 0;; ++step) {
+    for (MiddleItem* piece : GetAllMiddleItems(false)) piece->busy = false;
+    bool moved = false;
+    for (int32_t pass = 0; pass < 3; ++pass) moved = FallPass(step) || moved;
+
+    NeedGenExitItem1 = CheckNeedGenExitItem(ITEM_ID::EXIT_ITEM_1);
+    NeedGenExitItem2 = CheckNeedGenExitItem(ITEM_ID::EXIT_ITEM_2);
+    if (NeedGenExitItem1 && GenExitItemAtRandomGenSquare(ITEM_ID::EXIT_ITEM_1, step)) moved = true;
+    if (NeedGenExitItem2 && GenExitItemAtRandomGenSquare(ITEM_ID::EXIT_ITEM_2, step)) moved = true;
+
+    if (GenerateAtGenSquares(step)) moved = true;
+    if (!moved) return;
+    if (step + 1 >= limit) {
+      rt::Debug::LogWarningf("LevelManager: the fall still moves after {} steps; it stops here", limit);
+      return;
+    }
+  }
+}
+
+bool LevelManager::FallPass(int32_t step) {
+  bool moved = false;
+  // A slide restarts the pass from the rightmost column's bottom square.
+  for (bool restart = true; restart;) {
+    restart = false;
+    for (int32_t col = cols_ - 1; col >= 0 && !restart; --col) {
+      for (int32_t row = rows_ - 1; row >= 0 && !restart; --row) {
+        Square* source = GetSquare(row, col);
+        if (source == nullptr || !source->HaveFallableItem() || source->MiddleItem()->busy) continue;
+        const RelationData* gate = GetDoorByEntry(source);
+        Square* below = gate != nullptr ? GetSquare(gate->endRow, gate->endCol) : GetBottomNeighbor(source);
+        if (below != nullptr && below->CanBeFalled() && source->CanBeCross(Direction::DOWN)) {
+          if (source->FallTo(below, FallInfo(step, below, gate != nullptr))) moved = true;
+          continue;
+        }
+        if (TrySlide(*source, gate, step)) moved = restart = true;
+      }
+    }
+  }
+  return moved;
+}
+
+bool LevelManager::TrySlide(Square& source, const RelationData* gate, int32_t step) {
+  // From a gate entry the slide goes to a neighbour of the gate's exit.
+  Square* exit = gate != nullptr ? GetSquare(gate->endRow, gate->endCol) : nullptr;
+  auto allowed = [this, &source](Square* target, Direction leaving, Direction entering) {
+    return target != nullptr && target->CanBeFalled() && !CheckVerticalAccess(target) && source.CanBeCross(leaving) &&
+           target->CanBeCross(entering);
+  };
+  Square* target = gate != nullptr ? GetRightNeighbor(exit) : GetRBNeighbor(&source);
+  if (!allowed(target, Direction::RIGHT_DOWN, Direction::LEFT_UP)) {
+    target = gate != nullptr ? GetLeftNeighbor(exit) : GetLBNeighbor(&source);
+    if (!allowed(target, Direction::LEFT_DOWN, Direction::RIGHT_UP)) return false;
+  }
+  return source.FallTo(target, FallInfo(step, target, gate != nullptr));
+}
+
+bool LevelManager::GenerateAtGenSquares(int32_t step) {
+  bool moved = false;
+  ItemFactory& factory = ItemFactory::Instance();
+  // After a win the refill no longer follows the level's rules.
+  const ItemRandomCreator* creator = m_IsWin ? factory.nativeCreator().get() : nullptr;
+  for (const GenSquareData& generator : data->genSquareList) {
+    Square* target = GetSquare(generator.row, generator.col);
+    if (target == nullptr || !target->CanBeFalled()) continue;
+    Item* item = factory.GenRandomItem(generator, creator);
+    if (item == nullptr) continue;
+    auto* piece = dynamic_cast<MiddleItem*>(item);
+    if (piece == nullptr) {
+      rt::Debug::LogErrorf("LevelManager: the generator of ({}, {}) drew item {}, which is no piece", generator.row,
+                           generator.col, item->id());
+      rt::DestroyImmediate(&item->gameObject());
+      continue;
+    }
+    DropNewPiece(*target, *piece, step);
+    moved = true;
+  }
+  return moved;
+}
+
+void LevelManager::DropNewPiece(Square& target, MiddleItem& piece, int32_t step) {
+  target.AddMiddleItem(&piece);
+  piece.transform().SetPosition(target.GetUpPos());
+  piece.newGen = true;
+  piece.AddPath(&target, step);
+}
+
+void LevelManager::StartItemFallAnim() {
+  for (int32_t col = cols_ - 1; col >= 0; --col) {
+    for (int32_t row = rows_ - 1; row >= 0; --row) {
+      const Square* square = GetSquare(row, col);
+      MiddleItem* piece = square != nullptr ? square->MiddleItem() : nullptr;
+      if (piece != nullptr && piece->canFall) piece->FallAtPath();
+    }
+  }
+}
+
+bool LevelManager::IsGenSquare(const Square* target) const {
+  if (target == nullptr || !data) return false;
+  return std::any_of(data->genSquareList.begin(), data->genSquareList.end(), [this, target](const GenSquareData& g) {
+    return GetSquare(g.row, g.col) == target;
+  });
+}
+
+bool LevelManager::CheckVerticalAccess(Square* target) const {
+  // Gates may chain back onto themselves: no walk is longer than the board.
+  int32_t budget = rows_ * cols_ + 1;
+  for (Square* current = target; current != nullptr && budget-- > 0;) {
+    if (current->HaveFixedItem() || !current->CanBeCross(Direction::DOWN) || !current->CanBeCross(Direction::UP)) {
+      return false;
+    }
+    if (IsGenSquare(current) || current->HaveFallableItem()) return true;
+    const RelationData* gate = GetDoorByExit(current);
+    current = gate != nullptr ? GetSquare(gate->beginRow, gate->beginCol) : GetUpNeighbor(current);
+  }
+  return false;
+}
+
+bool LevelManager::CheckNeedGenExitItem(int32_t id) const {
+  if (!data || data->targetList.empty() || !gameData) return false;
+  const int32_t index = CheckTarget(BaseItemData(id, 0, 1));
+  if (index < 0 || static_cast<size_t>(index) >= gameData->targetCount.size()) return false;
+  if (gameData->targetCount[static_cast<size_t>(index)] <= 0) return false;
+  return data->targetList[static_cast<size_t>(index)].count > 0 && GetAllItemByID(id, false).empty();
+}
+
+bool LevelManager::GenExitItemAtRandomGenSquare(int32_t id, int32_t step) {
+  if (!data) return false;
+  std::vector<Square*> candidates;
+  for (const GenSquareData& generator : data->genSquareList) {
+    if (Square* square = GetSquare(generator.row, generator.col)) candidates.push_back(square);
+  }
+  auto pickAmong = [&candidates] {
+    return candidates.size() == 1 ? size_t{0}
+                                  : static_cast<size_t>(rt::Random::Get().Range(0, static_cast<int>(candidates.size())));
+  };
+  if (candidates.empty()) return false;
+  size_t pick = pickAmong();
+  while (!candidates[pick]->CanBeFalled()) {
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+    if (candidates.empty()) return false;
+    pick = pickAmong();
+  }
+  Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, 0, 1));
+  auto* piece = dynamic_cast<MiddleItem*>(item);
+  if (piece == nullptr) {
+    if (item != nullptr) rt::DestroyImmediate(&item->gameObject());
+    return false;
+  }
+  DropNewPiece(*candidates[pick], *piece, step);
+  return true;
+}
+
+void LevelManager::StartCheckAllItemsFallFinish(std::function<void()> action) {
+  StartRoutine(WaitForFallEnd(rt::Ref<LevelManager>(this), std::move(action)));
+}
+
+}  // namespace Tessera

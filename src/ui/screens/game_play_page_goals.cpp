@@ -1,0 +1,113 @@
+// The HUD's goal counting: a destroyed goal piece takes one off the game's counter at once and flies
+// into its slot, whose count drops when it lands.
+#include <optional>
+#include <string>
+
+#include "board/item.h"
+#include "effects/bezier_move.h"
+#include "engine/game_data.h"
+#include "engine/level_manager.h"
+#include "runtime/core/game_object.h"
+#include "runtime/core/scene.h"
+#include "runtime/prefabs/prefabs.h"
+#include "runtime/render/animation.h"
+#include "runtime/render/camera.h"
+#include "runtime/tween/tweens.h"
+#include "runtime/ui/image.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/rect_transform_utility.h"
+#include "runtime/ui/text.h"
+#include "ui/framework/brui_root.h"
+#include "ui/screens/engine_link.h"
+#include "ui/screens/game_play_page.h"
+#include "ui/screens/page_sound.h"
+
+namespace Bramble::UI {
+
+void GamePlayPage::OnItemDestroy(const Tessera::Item& item) {
+  if (!item.baseData) return;
+  const int32_t goal = EngineLink::CheckTarget(*item.baseData);
+  Tessera::GameData* game = Tessera::LevelManager::Instance().gameData.get();
+  if (goal < 0 || game == nullptr || static_cast<size_t>(goal) >= game->targetCount.size()) return;
+  const auto i = static_cast<size_t>(goal);
+
+  int32_t& left = game->targetCount[i];
+  if (left < 1) {
+    left = 0;
+    if (i < TARGET_SLOTS) MarkGoalDone(i);
+    return;
+  }
+  // The win check reads this counter: it drops now, whether or not the goal has a slot to fly to.
+  --left;
+  if (i < TARGET_SLOTS) LaunchCollectPiece(i, item);
+}
+
+void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
+  GoalSlot& goal = slots_[slot];
+  rt::RectTransform* slotRect = goal.trans.Get();
+  const rt::GameObject* prefab = rt::Prefabs::Load(COLLECT_TARGET);
+  if (slotRect == nullptr || prefab == nullptr) return;
+
+  // From the piece's place on the board, through the screen, into the slot's space.
+  const rt::Vec2 screen = rt::RectTransformUtility::WorldToScreenPoint(rt::Camera::main(), item.transform().position());
+  const std::optional<rt::Vec2> local =
+      rt::RectTransformUtility::ScreenPointToLocalPointInRectangle(*slotRect, screen, BRUIRoot::Instance().uiCamera());
+  const rt::Vec2 start = local.value_or(rt::Vec2{});
+
+  rt::GameObject& piece = rt::Instantiate(*prefab, &slotRect->gameObject());
+  if (rt::Image* image = piece.GetComponent<rt::Image>()) image->sprite = item.GetCurrentSprite();
+  rt::RectTransform& pieceRect = rt::RectTransform::Require(piece);
+  piece.transform().SetLocalPosition({start.x, start.y, 0});
+  piece.transform().SetLocalScale({1, 1, 1});
+  piece.SetAsLastSibling();
+  pieceRect.SetSizeDelta(COLLECT_PIECE_SIZE);
+
+  // The slot's picture, in the anchored space of the piece.
+  rt::Vec2 end = pieceRect.anchoredPosition();
+  if (rt::Image* image = goal.image.Get()) {
+    const rt::Vec3 target = image->transform().localPosition();
+    end = end + rt::Vec2{target.x - start.x, target.y - start.y};
+  }
+  const rt::Vec2 from = pieceRect.anchoredPosition();
+
+  rt::Tweens::Scale(piece.transform(), 0.9f, FLIGHT_TIME);
+  Tessera::BezierMove& mover = piece.AddComponent<Tessera::BezierMove>();
+  const rt::Ref<rt::GameObject> flying(&piece);
+  const uint64_t game = game_;
+  mover.Set(rt::Vec3{from.x, from.y, 0}, rt::Vec3{end.x, end.y, 0}, FLIGHT_TIME, static_cast<int32_t>(slot),
+            [this, slot, flying, game] {
+              if (rt::GameObject* landed = flying.Get()) rt::Destroy(landed);
+              OnCollectArrived(slot, game);
+            });
+  mover.Play();
+  flyingPieces_.push_back(flying);
+}
+
+void GamePlayPage::OnCollectArrived(size_t slot, uint64_t game) {
+  std::erase_if(flyingPieces_, [](const rt::Ref<rt::GameObject>& piece) {
+    const rt::GameObject* live = piece.Get();
+    return live == nullptr || live->IsDestroying();
+  });
+  if (game != game_) return;
+  int32_t& shown = targetCount_[slot];
+  --shown;
+  if (shown < 1) {
+    MarkGoalDone(slot);
+    shown = 0;
+  }
+  GoalSlot& goal = slots_[slot];
+  if (rt::Animation* anim = goal.anim.Get()) {
+    anim->Stop();
+    anim->Play();
+  }
+  PlayPageSound(SOUND_TARGET_COLLECT, 0.3f);
+  if (rt::Text* text = goal.text.Get()) text->text = std::to_string(shown);
+}
+
+void GamePlayPage::MarkGoalDone(size_t slot) {
+  GoalSlot& goal = slots_[slot];
+  if (rt::GameObject* tick = goal.right.Get()) tick->SetActive(true);
+  if (rt::Text* text = goal.text.Get()) text->gameObject().SetActive(false);
+}
+
+}  // namespace Bramble::UI

@@ -1,0 +1,13 @@
+// The game screens by page class name, for code that shows them without linking against this
+// library (the match engine shows "TargetPage" by name through its requests to the program).
+#pragma once
+
+#include <string_view>
+
+namespace Bramble::UI {
+
+// Shows the page of that class name ("TargetPage", "GamePlayPage"); false, and nothing shown, for a
+// name this library has no page for.
+bool ShowGameScreen(std::string_view pageName);
+
+}  // namespace Bramble::UI

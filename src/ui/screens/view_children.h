@@ -1,0 +1,30 @@
+// Finding the children a page's code drives below its view. A template that lacks one is a content
+// error: it is logged with the page's name and the path, and the page goes on without that child.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "runtime/core/game_object.h"
+#include "runtime/log/debug.h"
+
+namespace Bramble::UI {
+
+// The object at `path` below `view` ("ScoreBoard/LevelNum"), or null after an error line.
+inline rt::GameObject* FindChild(const rt::GameObject& view, std::string_view path, std::string_view page) {
+  rt::GameObject* child = view.Find(path);
+  if (child == nullptr) rt::Debug::LogErrorf("[UI] {}: the template has no \"{}\"", page, path);
+  return child;
+}
+
+// The component T of the object at `path`, or null after an error line.
+template <typename T>
+T* FindChildComponent(const rt::GameObject& view, std::string_view path, std::string_view page) {
+  rt::GameObject* child = FindChild(view, path, page);
+  if (child == nullptr) return nullptr;
+  T* component = child->GetComponent<T>();
+  if (component == nullptr) rt::Debug::LogErrorf("[UI] {}: \"{}\" lacks a component it needs", page, path);
+  return component;
+}
+
+}  // namespace Bramble::UI

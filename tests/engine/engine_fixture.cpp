@@ -1,0 +1,137 @@
+#include "engine/engine_fixture.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/app_facade.h"
+#include "app/global_delegate.h"
+#include "levels/data.h"
+#include "levels/level_reader.h"
+#include "runtime/core/scene.h"
+#include "runtime/render/camera.h"
+#include "runtime/resources/resources.h"
+
+namespace engine_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path SourceRoot() {
+  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return source;
+  return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
+
+}  // namespace
+
+std::vector<std::string> RecordedGame::SoundPaths() const {
+  std::vector<std::string> paths;
+  for (const Sound& sound : sounds) paths.push_back(sound.path);
+  return paths;
+}
+
+bool RecordedGame::SpendProp(PropType type) {
+  int32_t& left = stock[type];
+  if (left <= 0) return false;
+  --left;
+  spent.push_back(type);
+  return true;
+}
+
+void RecordedGame::PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) {
+  words.push_back({std::string(name), index, holdWords ? callback : nullptr});
+  if (!holdWords && callback) callback();
+}
+
+void RecordedEliminations::SpecialEliminate(Square* target, EliminateType type, Square* source) {
+  eliminations.push_back({target != nullptr ? Cell{target->row(), target->col()} : Cell{-1, -1}, type,
+                          source != nullptr && source == target});
+}
+
+void RecordedEliminations::CheckSwitchType(Square& beSelect, Square& beSwitch) {
+  LevelManager::Instance().CheckSwitchType(beSelect, beSwitch);
+}
+
+EngineTest::EngineTest() {
+  rt::Resources::SetRoot(SourceRoot() / "resources");
+  Data::Reset();
+  LevelRequests::Get().Set(game);
+  rt::GameObject& camera = headless.scene().CreateObject("Main Camera");
+  camera.tag = "MainCamera";
+  camera.transform().SetPosition({0, 0, -10});
+  camera.AddComponent<rt::Camera>();
+}
+
+EngineTest::~EngineTest() {
+  headless.scene().Clear();
+  GlobalDelegate::Reset();
+  AppFacade::ResetInstance();
+  rt::Resources::SetRoot({});
+  Data::Reset();
+}
+
+LevelManager& EngineTest::Build(const nlohmann::json& drawn) {
+  nlohmann::json json = drawn;
+  if (!json.contains("targetList") || json["targetList"].empty()) {
+    json["targetList"] = {{{"itemData", {{"id", 0}, {"color", 0}}}, {"count", 999}}};
+  }
+  DataProblems problems = ValidateLevel(json, Data::ItemDatas());
+  if (!problems.empty()) {
+    throw std::runtime_error("fixture level: " + problems.front().path + ": " + problems.front().message);
+  }
+  LevelManager& manager = LevelManager::Instance();
+  manager.OnGameStateChanged().Remove(stateSubscription_);
+  stateSubscription_ = manager.OnGameStateChanged().Add([this](GameState now, GameState) { states.push_back(now); });
+  manager.StartGame(std::make_shared<LevelData>(ParseLevelData(json)));
+  states.clear();
+  return manager;
+}
+
+LevelManager& EngineTest::Start(const nlohmann::json& json) {
+  LevelManager& manager = Build(json);
+  manager.ReadyStartGame();
+  if (!Settle()) throw std::runtime_error("the board never settled");
+  return manager;
+}
+
+bool EngineTest::Settle(float maxSeconds) {
+  return headless.AdvanceUntil([this] { return level().GameState() == GameState::PLAYING; }, maxSeconds);
+}
+
+Square& EngineTest::At(int32_t row, int32_t col) {
+  Square* square = LevelManager::Instance().GetSquare(row, col);
+  if (square == nullptr) throw std::runtime_error("no square at " + std::to_string(row) + "," + std::to_string(col));
+  return *square;
+}
+
+int32_t EngineTest::ColourAt(int32_t row, int32_t col) {
+  const MiddleItem* middle = Middle(row, col);
+  return middle != nullptr ? middle->color : -1;
+}
+
+int32_t EngineTest::IdAt(int32_t row, int32_t col) {
+  const MiddleItem* middle = Middle(row, col);
+  return middle != nullptr ? middle->id() : -1;
+}
+
+void EngineTest::Tap(Cell cell) { headless.TapWorld(At(cell).transform().position()); }
+
+void EngineTest::Swap(Cell first, Cell second) {
+  Tap(first);
+  Tap(second);
+}
+
+void EngineTest::Drag(Cell from, Cell to, int steps) {
+  headless.DragWorld(At(from).transform().position(), At(to).transform().position(), steps);
+}
+
+std::string Names(const std::vector<GameState>& states) {
+  std::string names;
+  for (GameState state : states) {
+    if (!names.empty()) names += " ";
+    names += ToString(state);
+  }
+  return names;
+}
+
+}  // namespace engine_test
