@@ -7,7 +7,7 @@ bash scripts/setup.sh
 jobs=$(nproc)
 # -O1 keeps JSON parsing quick while compiling faster than -O2 on small CI machines; -g1 keeps line numbers
 # in sanitizer reports.
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DTESSERA_SANITIZE=ON
 cmake --build build/test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
