@@ -74,8 +74,9 @@ class AI : public rt::ComponentOf<AI> {
                                const Square* match2) const;
   // Sets up the line move on the four squares with free plain pieces (three of one colour, one of
   // another), shuffles the remaining free plain pieces until no line stands, and animates every
-  // moved piece to its square; play resumes when they arrive. False, with nothing moved, when the
-  // board lacks the pieces; false after the shuffle when a line stays whatever it does.
+  // moved piece to its square; play resumes when they arrive. False, with nothing moved, for four
+  // squares that are not distinct or when the board lacks the pieces; false after the shuffle when
+  // a line stays whatever it does (docs/move-finder.md).
   bool HandleRandomSwitch(Square* moveHere, Square* moveThis, Square* Match1, Square* Match2);
   // One shuffle: takes the squares out of (a copy of) the list two at a time at random and
   // exchanges their pieces.

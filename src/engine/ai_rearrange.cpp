@@ -3,7 +3,7 @@
 // glide to their new squares before play resumes.
 #include <algorithm>
 #include <array>
-#include <utility>
+#include <vector>
 
 #include "board/match_item.h"
 #include "board/middle_item.h"
@@ -23,10 +23,10 @@ namespace {
 constexpr int32_t COLOURS = 6;
 
 // Whether three neighbouring squares in a row or a column hold matchable pieces of one colour and
-// `counts` accepts them. A direct walk rather than the engine's group search: the shuffle asks
+// `accept` takes them. A direct walk rather than the engine's group search: the shuffle asks
 // this after every pass, possibly thousands of times in one frame.
-template <typename Counts>
-bool AnyLineOfThree(const LevelManager& level, Counts counts) {
+template <typename Accept>
+bool AnyLineOfThree(const LevelManager& level, Accept accept) {
   for (Square* square : level.GetAllSquares()) {
     const MatchItem* piece = PieceOn(square);
     if (piece == nullptr) continue;
@@ -37,7 +37,7 @@ bool AnyLineOfThree(const LevelManager& level, Counts counts) {
       const MatchItem* lastPiece = PieceOn(last);
       if (nextPiece == nullptr || lastPiece == nullptr) continue;
       if (nextPiece->color != piece->color || lastPiece->color != piece->color) continue;
-      if (counts(square, next, last)) return true;
+      if (accept(square, next, last)) return true;
     }
   }
   return false;
@@ -52,6 +52,32 @@ void Bring(MiddleItem* piece, Square* target) {
 
 void Remove(std::vector<Square*>& list, const Square* square) {
   list.erase(std::remove(list.begin(), list.end(), square), list.end());
+}
+
+// The squares of the free plain pieces (plain or colour-changing, not covered) by colour, for every
+// colour whatever the level uses, each list in board order.
+std::array<std::vector<Square*>, COLOURS> FreePlainPieces(const LevelManager& level) {
+  std::array<std::vector<Square*>, COLOURS> byColour;
+  for (int32_t colour = 0; colour < COLOURS; ++colour) {
+    for (Square* square : level.GetSquareByColor(colour)) {
+      if (square->CoverItem() == nullptr && square->MiddleItem()->CanNoMoreMatchSwitch()) {
+        byColour[static_cast<size_t>(colour)].push_back(square);
+      }
+    }
+  }
+  return byColour;
+}
+
+// Every piece on the squares glides to its square's position.
+void GlideToSquares(const std::vector<Square*>& squares, float seconds) {
+  std::vector<const Square*> done;
+  for (Square* square : squares) {
+    if (std::find(done.begin(), done.end(), square) != done.end()) continue;
+    done.push_back(square);
+    if (MiddleItem* piece = square->MiddleItem()) {
+      rt::Tweens::Move(piece->transform(), square->transform().position(), seconds);
+    }
+  }
 }
 
 }  // namespace
@@ -83,17 +109,7 @@ bool AI::HandleRandomSwitch(Square* moveHere, Square* moveThis, Square* Match1, 
   std::sort(move.begin(), move.end());
   if (std::adjacent_find(move.begin(), move.end()) != move.end()) return false;
 
-  // The free plain pieces by colour, every colour whatever the level uses.
-  std::array<std::vector<Square*>, COLOURS> byColour;
-  std::vector<Square*> shuffled;
-  for (int32_t colour = 0; colour < COLOURS; ++colour) {
-    for (Square* square : level->GetSquareByColor(colour)) {
-      const MiddleItem* piece = square->MiddleItem();
-      if (square->CoverItem() != nullptr || !piece->CanNoMoreMatchSwitch()) continue;
-      byColour[static_cast<size_t>(colour)].push_back(square);
-      shuffled.push_back(square);
-    }
-  }
+  const std::array<std::vector<Square*>, COLOURS> byColour = FreePlainPieces(*level);
   const auto hasThree = [](const std::vector<Square*>& list) { return list.size() >= 3; };
   const auto triple = std::find_if(byColour.begin(), byColour.end(), hasThree);
   if (triple == byColour.end()) return false;
@@ -108,8 +124,11 @@ bool AI::HandleRandomSwitch(Square* moveHere, Square* moveThis, Square* Match1, 
   for (size_t i = 0; i < pieces.size(); ++i) pieces[i] = chosen[i]->MiddleItem();
   for (size_t i = 0; i < pieces.size(); ++i) Bring(pieces[i], targets[i]);
 
+  // The arranged move stays where it is; the other free plain pieces are shuffled.
   std::vector<Square*> involved(std::begin(chosen), std::end(chosen));
   involved.insert(involved.end(), std::begin(targets), std::end(targets));
+  std::vector<Square*> shuffled;
+  for (const std::vector<Square*>& list : byColour) shuffled.insert(shuffled.end(), list.begin(), list.end());
   for (const Square* square : involved) Remove(shuffled, square);
 
   // Pieces that no shuffle moves keep any line they form: then shuffling is hopeless from the start.
@@ -129,13 +148,7 @@ bool AI::HandleRandomSwitch(Square* moveHere, Square* moveThis, Square* Match1, 
   }
 
   involved.insert(involved.end(), shuffled.begin(), shuffled.end());
-  std::sort(involved.begin(), involved.end());
-  involved.erase(std::unique(involved.begin(), involved.end()), involved.end());
-  for (Square* square : involved) {
-    if (MiddleItem* piece = square->MiddleItem()) {
-      rt::Tweens::Move(piece->transform(), square->transform().position(), ARRANGE_TIME);
-    }
-  }
+  GlideToSquares(involved, ARRANGE_TIME);
   if (settled) StartRoutine(ResumeAfterArrangement());
   return settled;
 }

@@ -18,6 +18,7 @@
 #include "app/event_slot.h"
 #include "engine/game_data.h"
 #include "levels/game_enums.h"
+#include "levels/item_enums.h"
 #include "levels/level_data.h"
 #include "runtime/core/component.h"
 #include "runtime/core/game_object.h"
@@ -262,8 +263,8 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   static constexpr std::string_view SOUND_WORD_GOOD = "Sounds/word/word_good";  // + 1 ... 4
   static constexpr std::string_view SOUND_WORD_FINAL = "Sounds/word/word_good5";
   static constexpr std::string_view GAME_WIN_PAGE = "GameWinPage";
-  // Makes this App's board requests reach the running engine (swap evaluation; special
-  // eliminations are logged and dropped until they are built).
+  // Makes this App's board requests (swap evaluation, special eliminations) reach the running
+  // engine.
   static void InstallMatchEngine();
   // A swap's motion has ended and the pieces are exchanged; `beSelect` holds the piece selected
   // first. Two specials combine, a colourful piece acts with its partner, otherwise lines through
@@ -318,6 +319,29 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   void OnSquareExterCruash(Square& square, int32_t score, CrashType type);
   void OnItemInterCrash(Item& item);
   void OnItemExterCrash(Item& item);
+
+  // --- Special eliminations.
+  static constexpr std::string_view SOUND_TOOL_BOMB_LINE = "Sounds/sound_tool_bomb_line";
+  static constexpr std::string_view SOUND_TOOL_BOMB = "Sounds/sound_tool_bomb";
+  // A stripe and a bomb swapped together sweep their second three lines this much later.
+  static constexpr float SECOND_WAVE_DELAY = 0.5f;
+  // Clears the area of `type` around `target`, with its sounds and effects. Colourful pieces in
+  // the area are never hit. `source` is the partner piece's square for SAME_COLOR (whose colour
+  // goes), null otherwise. Nothing for a null target or a type without an area.
+  void SpecialEliminate(Square* target, EliminateType type, Square* source);
+  // The row through (row, col): leftwards from col, then rightwards from col + 1; each way ends
+  // after a moving stone. Missing cells are passed over.
+  std::vector<Square*> GetRowSquares(int32_t row, int32_t col, bool includeSelf) const;
+  // The column through (row, col): upwards from row, then downwards from row + 1; as for rows.
+  std::vector<Square*> GetColSquares(int32_t row, int32_t col, bool includeSelf) const;
+  // The block of radius d around the target, row by row, then the four tips one further out
+  // (right, left, below, above). Empty for a null target.
+  std::vector<Square*> GetSudokuSquares(const Square* target, int32_t d) const;
+  // The square itself, then the diagonals through it (type 0 both, 1 only upper left to lower
+  // right, 2 only lower left to upper right); each way ends after a moving stone.
+  std::vector<Square*> GetCrossSquares(int32_t row, int32_t col, int32_t type) const;
+  // The square itself, its row, then its column.
+  std::vector<Square*> GetHorizontalAndVerticalSquares(int32_t row, int32_t col) const;
 
  protected:
   void Awake() override;

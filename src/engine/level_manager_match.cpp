@@ -56,13 +56,11 @@ bool Contains(const std::vector<Square*>& list, const Square* square) {
   return std::find(list.begin(), list.end(), square) != list.end();
 }
 
-// The board's requests answered by the running engine. Special eliminations come with their own
-// module; until it is there, a request is logged and dropped.
+// The board's requests answered by the running engine.
 class EngineAnswers final : public MatchEngineRequests {
  public:
-  void SpecialEliminate(Square* target, EliminateType type, Square*) override {
-    rt::Debug::LogWarningf("LevelManager: elimination {} at ({}, {}) is not carried out", static_cast<int32_t>(type),
-                           target != nullptr ? target->row() : -1, target != nullptr ? target->col() : -1);
+  void SpecialEliminate(Square* target, EliminateType type, Square* source) override {
+    LevelManager::Instance().SpecialEliminate(target, type, source);
   }
   void CheckSwitchType(Square& beSelect, Square& beSwitch) override {
     LevelManager::Instance().CheckSwitchType(beSelect, beSwitch);
