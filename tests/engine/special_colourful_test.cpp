@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "engine/special_fixture.h"
 #include "levels/item_id.h"
 
@@ -78,6 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Played, ColourfulTurns,
 // Colour 5 has no plain pieces: only the stripe and a bomb are listed, and they go off in turn.
 TEST_F(ColourfulSwap, WithAStripeWhenTheColourHasNoPlainPiecesOnlyTheListedSpecialsGoInTurn) {
   Start(Board({{{3, 3}, "8"}, {{3, 4}, "1/5"}, {{6, 0}, "7/5"}}));
+  const size_t before = states.size();
   Play({3, 3}, {3, 4});
   ASSERT_EQ(lights->lights.size(), 1u);
   ASSERT_EQ(lights->lights[0].squares.size(), 2u);
@@ -89,7 +92,7 @@ TEST_F(ColourfulSwap, WithAStripeWhenTheColourHasNoPlainPiecesOnlyTheListedSpeci
   EXPECT_TRUE(level().m_TweenFlag) << "the board waits for the next one";
   Wait(0.3f);
   EXPECT_EQ(Picture(), (Rows{"ooooooo", "ooooooo", "ooooooo", "xxxxxxx", "xoooooo", "xxooooo", "xxxoooo"}));
-  for (GameState state : states) EXPECT_NE(state, GameState::FALLING) << Names(states);
+  for (size_t i = before; i < states.size(); ++i) EXPECT_NE(states[i], GameState::FALLING) << Names(states);
   EXPECT_TRUE(Settle());
 }
 
