@@ -1,12 +1,124 @@
-// The desktop program. Until the window backend lands it tells what it will do.
+// The desktop program: the game in a window. It holds the player's save for as long as it runs,
+// so that no tool replaces the save under it, and starts the level asked for (by default the
+// highest unlocked one).
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "progress/ad_state.h"
+#include "progress/init_script.h"
+#include "runtime/core/app.h"
+#include "runtime/core/random.h"
+#include "runtime/prefs/data_directory.h"
+#include "runtime/prefs/player_prefs.h"
+#include "runtime/prefs/prefs_store.h"
+#include "runtime/prefs/store_lock.h"
+#include "runtime/resources/resources.h"
+#include "session/game_session.h"
+
+#ifdef TESSERA_HAS_WINDOW
+#include "runtime/backend/sdl/backend.h"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  std::optional<int32_t> level;
+  std::optional<uint32_t> seed;
+  std::string dataDir;
+  std::string resources;
+  bool dev = false;
+  bool stats = false;
+};
+
+void Fail(const std::string& message) { std::fprintf(stderr, "tessera: %s\n", message.c_str()); }
+
+// The lock on the save, or none with the reason told.
+std::optional<rt::StoreLock> LockSave(const fs::path& store) {
+  rt::LockAttempt attempt = rt::StoreLock::TryAcquire(store);
+  switch (attempt.failure) {
+    case rt::LockFailure::None:
+      return std::move(attempt.lock);
+    case rt::LockFailure::Held:
+      Fail(fmt::format("the save {} is in use by another program (is Tessera already running?); close it first",
+                       store.string()));
+      return std::nullopt;
+    case rt::LockFailure::Error:
+      Fail(fmt::format("cannot lock the save {}: {}", store.string(), attempt.reason));
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool LevelExists(int32_t level) {
+  return rt::Resources::Resolve("Levels/" + std::to_string(level), rt::ResourceKind::Text).has_value();
+}
+
+int Run(const Options& options) {
+  const fs::path dataDir = options.dataDir.empty() ? rt::DefaultDataDirectory() : fs::path(options.dataDir);
+  const fs::path store = dataDir / rt::kPrefsFileName;
+  std::optional<rt::StoreLock> lock = LockSave(store);
+  if (!lock) return 1;
+  rt::PlayerPrefs prefs = rt::PlayerPrefs::Open(store);
+  rt::ScopedPrefs installed(prefs);
+
+  if (!options.resources.empty()) rt::Resources::SetRoot(options.resources);
+  if (!LevelExists(1)) {
+    Fail(fmt::format("no levels under {} (use --resources DIR)", rt::Resources::Root().string()));
+    return 1;
+  }
+  if (options.level && !LevelExists(*options.level)) {
+    Fail(fmt::format("there is no level {} under {}", *options.level, rt::Resources::Root().string()));
+    return 2;
+  }
+
+#ifdef TESSERA_HAS_WINDOW
+  // The window first, so that the game is laid out on its screen from the start; the App goes
+  // before the window that plays its sounds.
+  std::unique_ptr<rt::sdl::Backend> window = rt::sdl::Backend::Open({.title = "Tessera"});
+  if (!window) {
+    Fail("no window could be opened (the log above says why)");
+    return 1;
+  }
+  rt::App app;
+  const uint32_t seed = options.seed.value_or(std::random_device{}());
+  rt::Random::Get().Seed(seed);
+  std::printf("Tessera: seed %u (replay with --seed %u)\n", seed, seed);
+  window->Attach(app);
+
+  Tessera::ADState::SetEditor(options.dev);
+  Tessera::GameSession session;
+  session.StartLevel(options.level.value_or(Tessera::InitScript::GetCurrentLevel()));
+  const rt::sdl::FrameStats stats = window->RunLoop(app);
+  if (options.stats) std::printf("%s\n", stats.Summary().c_str());
+  return 0;
+#else
+  Fail("this build has no window (configure with TESSERA_DESKTOP=ON and the SDL2 packages)");
+  return 1;
+#endif
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Tessera: a match-3 puzzle game"};
-  CLI11_PARSE(app, argc, argv);
-  std::puts("Tessera: the game window is not built yet. This program will open the level map in a window;");
-  std::puts("for now the engine and the game rules run headless in the test suite (see README.md).");
-  return 0;
+  CLI::App cli{"Tessera: a match-3 puzzle game"};
+  Options options;
+  cli.add_option("--level", options.level, "Level to start (default: the highest unlocked one)")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", options.seed, "Seed of the game's randomness (default: a new one, printed at start)");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the player's save, prefs.db (default: the user's data folder)");
+  cli.add_option("--resources", options.resources, "Folder of the game's content (default: found next to the program)")
+      ->check(CLI::ExistingDirectory);
+  cli.add_flag("--dev", options.dev, "Development mode: the editor's answers and keys");
+  cli.add_flag("--stats", options.stats, "Print the frame times at exit");
+  CLI11_PARSE(cli, argc, argv);
+  return Run(options);
 }

@@ -6,6 +6,7 @@
 #include "runtime/log/debug.h"
 #include "tools/command.h"
 #include "tools/lint_command.h"
+#include "tools/run_command.h"
 #include "tools/save_command.h"
 
 namespace Tessera::Tools {
@@ -42,8 +43,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 
   LintCommand lint;
   SaveCommand save;
+  RunCommand run;
   std::vector<std::pair<CLI::App*, Command*>> commands;
-  for (Command* command : std::initializer_list<Command*>{&lint, &save}) {
+  for (Command* command : std::initializer_list<Command*>{&lint, &run, &save}) {
     commands.emplace_back(&command->Declare(cli), command);
   }
 

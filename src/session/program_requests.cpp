@@ -1,0 +1,98 @@
+#include "session/program_requests.h"
+
+#include <utility>
+
+#include "effects/effect_manager.h"
+#include "engine/ai.h"
+#include "engine/level_guide_manager.h"
+#include "platform/msg_info.h"
+#include "platform/sdk_data.h"
+#include "platform/sdk_id.h"
+#include "platform/sdk_manager.h"
+#include "progress/init_script.h"
+#include "progress/milestones.h"
+#include "progress/prop_manager.h"
+#include "runtime/audio/audio.h"
+#include "runtime/core/app.h"
+#include "ui/screens/game_screens.h"
+
+namespace Tessera {
+
+void ProgramRequests::SendLevelRequest(int32_t sdkId, int32_t level) {
+  const auto id = static_cast<SDKID>(sdkId);
+  SDKManager::CallSDK(MsgInfo(id, SDKData::ForInt(id, level)));
+}
+
+void ProgramRequests::ReportStartLevelMilestones(int32_t level) { Tessera::ReportStartLevelMilestones(level); }
+
+bool ProgramRequests::GetRemoveAds() { return InitScript::GetRemoveAds(); }
+
+int32_t ProgramRequests::GetCurrentLevel() { return InitScript::GetCurrentLevel(); }
+
+void ProgramRequests::LevelComplete(int32_t level, int32_t stars, int32_t score) {
+  const LevelCompleteData data{.level = level, .starCount = stars, .score = score};
+  InitScript::LevelComplete(data);
+  lastCompletion_ = data;
+}
+
+void ProgramRequests::AddTotalLevelWinTimeAfter15(int32_t time) { InitScript::AddTotalLevelWinTimeAfter15(time); }
+
+void ProgramRequests::AddPerLevelWinTime(int32_t level, int32_t time) { InitScript::AddPerLevelWinTime(level, time); }
+
+PropType ProgramRequests::UsingProp() {
+  const PropManager* props = PropManager::Instance();
+  return props != nullptr ? props->Type() : PropType::NONE;
+}
+
+bool ProgramRequests::SpendProp(PropType type) { return PropManager::SpendProp(type); }
+
+void ProgramRequests::SetUsingProp(PropType type) {
+  if (PropManager* props = PropManager::Instance()) props->SetUsingProp(type);
+}
+
+void ProgramRequests::ShowPage(std::string_view pageName) {
+  if (Bramble::UI::ShowGameScreen(pageName)) return;
+  if (onMissingPage) onMissingPage(pageName);
+}
+
+void ProgramRequests::PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) {
+  if (EffectManager* effects = EffectManager::Instance()) {
+    effects->PopPraiseWord(name, index, std::move(callback));
+  } else if (callback) {
+    callback();  // no word to wait for
+  }
+}
+
+void ProgramRequests::InitGuide(const std::vector<LevelGuideData>& guides) {
+  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->Init(guides);
+}
+
+void ProgramRequests::ResetGuide() {
+  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->ResetGuide();
+}
+
+bool ProgramRequests::CheckDoGuide() {
+  LevelGuideManager* guide = LevelGuideManager::Instance();
+  return guide != nullptr && guide->CheckDoGuide();
+}
+
+bool ProgramRequests::IsGuiding() {
+  const LevelGuideManager* guide = LevelGuideManager::Instance();
+  return guide != nullptr && guide->guideing();
+}
+
+void ProgramRequests::OnCheckPossibleCombines() { AI::Instance().OnCheckPossibleCombines(); }
+
+void ProgramRequests::ResetTips() { AI::Instance().ResetTips(); }
+
+void ProgramRequests::PlaySound(std::string_view path, float volume, bool parallel) {
+  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume,
+                                                 parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
+}
+
+void ProgramRequests::PlayBacksound(std::string_view path, bool loop) {
+  rt::Audio& audio = rt::App::Current().Get<rt::Audio>();
+  if (audio.musicPath() != path) audio.PlayMusic(path, loop);
+}
+
+}  // namespace Tessera

@@ -1,0 +1,54 @@
+// What a game asks of the program, answered by the real services: level reports go to the native
+// layer (SDKManager), progress to the player's store (InitScript), boosters to the PropManager,
+// pages to the game screens, praise words to the EffectManager, the tutorial to the
+// LevelGuideManager, hints to the move finder and sounds to the App's audio.
+//
+// A page the screens do not have yet ("GameWinPage", "GameFreePage") goes to `onMissingPage`, so
+// that the session can show the result in its own way meanwhile.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/level_requests.h"
+#include "progress/level_complete_data.h"
+
+namespace Tessera {
+
+class ProgramRequests final : public GameRequests {
+ public:
+  std::function<void(std::string_view pageName)> onMissingPage;
+
+  // The last won level reported in this run; none before the first win.
+  const std::optional<LevelCompleteData>& lastCompletion() const { return lastCompletion_; }
+
+  void SendLevelRequest(int32_t sdkId, int32_t level) override;
+  void ReportStartLevelMilestones(int32_t level) override;
+  bool GetRemoveAds() override;
+  int32_t GetCurrentLevel() override;
+  void LevelComplete(int32_t level, int32_t stars, int32_t score) override;
+  void AddTotalLevelWinTimeAfter15(int32_t time) override;
+  void AddPerLevelWinTime(int32_t level, int32_t time) override;
+  PropType UsingProp() override;
+  bool SpendProp(PropType type) override;
+  void SetUsingProp(PropType type) override;
+  void ShowPage(std::string_view pageName) override;
+  void PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) override;
+  void InitGuide(const std::vector<LevelGuideData>& guides) override;
+  void ResetGuide() override;
+  bool CheckDoGuide() override;
+  bool IsGuiding() override;
+  void OnCheckPossibleCombines() override;
+  void ResetTips() override;
+  void PlaySound(std::string_view path, float volume, bool parallel) override;
+  void PlayBacksound(std::string_view path, bool loop) override;
+
+ private:
+  std::optional<LevelCompleteData> lastCompletion_;
+};
+
+}  // namespace Tessera

@@ -1,0 +1,210 @@
+#include "tools/run_command.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "levels/level_loader.h"
+#include "runtime/prefs/data_directory.h"
+#include "runtime/prefs/store_lock.h"
+#include "runtime/resources/resource_cache.h"
+#include "runtime/resources/resources.h"
+#include "tools/level_lint.h"
+#include "tools/run_game.h"
+#include "tools/run_script.h"
+#include "tools/text_file.h"
+
+namespace Tessera::Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The resource root for one run, and the level file standing in for "Levels/N": both are undone
+// afterwards (the stand-in is a cached text, so the cache is emptied).
+class ResourceScope {
+ public:
+  explicit ResourceScope(const std::string& root) : previous_(rt::Resources::Root()) {
+    if (!root.empty()) rt::Resources::SetRoot(root);
+  }
+  ~ResourceScope() {
+    rt::Resources::ClearCache();
+    rt::Resources::SetRoot(previous_);
+  }
+  ResourceScope(const ResourceScope&) = delete;
+  ResourceScope& operator=(const ResourceScope&) = delete;
+
+  // From now on "Levels/<number>" reads as `text`.
+  static void StandIn(int32_t number, std::string text) {
+    rt::ResourceCache::Settle(LevelResourcePath(number), rt::LoadOutcome<std::string>{std::move(text), {}});
+  }
+
+ private:
+  fs::path previous_;
+};
+
+struct ScriptText {
+  std::optional<std::string> text;
+  std::string name;   // as notes name it
+  std::string error;  // why it could not be read
+};
+
+ScriptText ReadScript(const std::string& path) {
+  if (path.empty()) return {std::string(), "script", {}};
+  if (path == "-") {
+    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    if (std::cin.bad()) return {std::nullopt, "stdin", "the script could not be read from stdin"};
+    return {std::move(text), "stdin", {}};
+  }
+  TextFile file = ReadTextFile(path);
+  return {std::move(file.text), path, std::move(file.error)};
+}
+
+void PrintProblems(const Console& console, const FileReport& report) {
+  for (const DataProblem& problem : report.problems) console.err << FormatProblem(report.name, problem) << '\n';
+}
+
+// The level's number as its file says; the file passed lint, so "level" is a number.
+int32_t LevelNumberOf(const std::string& text) {
+  const auto document = nlohmann::json::parse(text, nullptr, false);
+  const auto found = document.is_object() ? document.find("level") : document.end();
+  return found != document.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
+}
+
+}  // namespace
+
+CLI::App& RunCommand::Declare(CLI::App& cli) {
+  CLI::App& command = *cli.add_subcommand("run", "Play one game headless, driven by a script, and trace it");
+  auto* level = command.add_option("--level", level_, "Play the shipped level \"Levels/N\"")
+                    ->type_name("N")
+                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+  auto* file = command
+                   .add_option("--level-file", levelFile_,
+                               "Play this level file in place of \"Levels/N\", N being the number the file says")
+                   ->type_name("FILE");
+  level->excludes(file);
+  command.add_option("--seed", seed_, "Seed of the game's random draws (default 1)")->type_name("S");
+  command
+      .add_option("--script", script_,
+                  "The touches to play, one command per line ('-' reads stdin); none: the game is left to settle")
+      ->type_name("FILE|-");
+  command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
+  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
+      ->type_name("DIR");
+  command
+      .add_option("--data-dir", dataDir_,
+                  "Play on the store prefs.db in this folder (default: a fresh save in memory, nothing kept)")
+      ->type_name("DIR");
+  command
+      .add_option("--native", native_,
+                  "none: no native layer; recording: a native layer that traces every request as an sdk event")
+      ->type_name("none|recording")
+      ->check(CLI::IsMember({"none", "recording"}));
+  command
+      .add_option("--max-seconds", maxSeconds_,
+                  "Game seconds after which a run that never comes to rest ends as \"timeout\" (default 600)")
+      ->type_name("T")
+      ->check(CLI::PositiveNumber);
+  command.footer(
+      "Script commands (rows and columns are board coordinates, row 0 on top; # starts a comment):\n"
+      "  swap R1 C1 R2 C2   touch (R1,C1) then (R2,C2) once play accepts input, then wait for rest\n"
+      "  drag R1 C1 R2 C2   the same as one press dragged from the first square onto the second\n"
+      "  tap R C            one touch, then one frame\n"
+      "  booster hammer|cross|colorful R C\n"
+      "                     press that booster's HUD button, then touch the square; wait for rest\n"
+      "  wait SECONDS       advance game time\n"
+      "  settle             advance until at rest (or over)\n"
+      "  continue           lost and offered to continue: five more moves, then wait for rest\n"
+      "  dump               write a board snapshot\n"
+      "At rest: playing and accepting input, or over (won with the win handled, or lost and waiting on\n"
+      "the continue offer). After the script the run advances until at rest and writes the end record.\n"
+      "--json events: state {state,prev}, sdk {id[,data]} (with --native recording), sound {path,volume},\n"
+      "log {level,text}, board {rows,cols,cells} (dump), and last end {result: win|lose|undecided|timeout,\n"
+      "score, moves (left), targets (still needed per goal), stars}.\n"
+      "Exit codes: 0 the run completed (a timeout too), 1 the level was rejected (its problems on stderr),\n"
+      "2 usage error or a script line that cannot be used (with its line number).");
+  return command;
+}
+
+int RunCommand::Run(const Console& console) {
+  if (level_ == 0 && levelFile_.empty()) {
+    console.err << "run: give --level N or --level-file FILE\nRun with --help for more information.\n";
+    return kExitUsage;
+  }
+  if (!std::isfinite(maxSeconds_)) {
+    console.err << "run: --max-seconds must be a finite number of seconds\n";
+    return kExitUsage;
+  }
+
+  const ScriptText scriptText = ReadScript(script_);
+  if (!scriptText.text) {
+    console.err << fmt::format("run: cannot read the script {}: {}\n", script_, scriptText.error);
+    return kExitUsage;
+  }
+  const Script script = ParseScript(*scriptText.text);
+  for (const ScriptError& error : script.errors) console.err << FormatScriptError(scriptText.name, error) << '\n';
+  if (!script.errors.empty()) return kExitUsage;
+
+  const ResourceScope resources(resources_);
+  ItemDataMap catalogue;
+  const FileReport catalogueReport = LintCatalogue(catalogue);
+  PrintProblems(console, catalogueReport);
+
+  RunSetup setup;
+  setup.seed = seed_;
+  setup.recordNative = native_ == "recording";
+  setup.maxSeconds = maxSeconds_;
+  FileReport levelReport;
+  std::optional<std::string> standIn;
+  if (levelFile_.empty()) {
+    setup.level = level_;
+    std::string name = LevelResourcePath(level_);
+    if (const auto path = rt::Resources::Resolve(name, rt::ResourceKind::Text)) {
+      levelReport = LintLevel(std::move(name), *path, catalogue, level_);
+    } else {
+      levelReport = {std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}};
+    }
+  } else {
+    levelReport = LintLevel(levelFile_, levelFile_, catalogue, std::nullopt);
+    if (levelReport.problems.empty()) {
+      standIn = ReadTextFile(levelFile_).text;
+      setup.level = standIn ? LevelNumberOf(*standIn) : 0;
+      if (setup.level < 1) levelReport.problems.push_back({"level", "expected a level number of 1 or more"});
+    }
+  }
+  PrintProblems(console, levelReport);
+  if (!catalogueReport.problems.empty() || !levelReport.problems.empty()) {
+    console.err << fmt::format("run: {} cannot be played\n", levelReport.name);
+    return kExitProblems;
+  }
+  if (standIn) ResourceScope::StandIn(setup.level, std::move(*standIn));
+
+  std::optional<rt::StoreLock> storeLock;
+  if (!dataDir_.empty()) {
+    setup.dataDir = dataDir_;
+    const fs::path store = setup.dataDir / rt::kPrefsFileName;
+    rt::LockAttempt lock = rt::StoreLock::TryAcquire(store);
+    if (!lock.lock) {
+      console.err << (lock.failure == rt::LockFailure::Held
+                          ? fmt::format("run: the game is running on {} ({}); close it and try again\n",
+                                        store.string(), lock.reason)
+                          : fmt::format("run: {}\n", lock.reason));
+      return kExitProblems;
+    }
+    storeLock = std::move(lock.lock);
+  }
+
+  TraceWriter trace(console.out, json_ ? TraceFormat::Json : TraceFormat::Text);
+  switch (PlayScriptedGame(setup, script, scriptText.name, trace, console.err)) {
+    case RunOutcome::Played: return kExitOk;
+    case RunOutcome::NotStarted: return kExitProblems;
+    case RunOutcome::BadScript: return kExitUsage;
+  }
+  return kExitOk;
+}
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,263 @@
+#include "tools/run_game.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "board/square.h"
+#include "engine/game_data.h"
+#include "engine/level_manager.h"
+#include "platform/native_bridge.h"
+#include "platform/recording_native_bridge.h"
+#include "runtime/backend/headless/headless_app.h"
+#include "runtime/core/game_object.h"
+#include "runtime/render/camera.h"
+#include "runtime/time/time.h"
+#include "session/game_session.h"
+#include "session/program_requests.h"
+#include "session/result_banner.h"
+#include "tools/run_booster.h"
+#include "tools/run_recorder.h"
+
+namespace Tessera::Tools {
+namespace {
+
+// Moves the continue page grants.
+constexpr int32_t kContinueMoves = 5;
+constexpr double kMostFrames = 1e15;
+
+class ScriptedGame {
+ public:
+  ScriptedGame(const RunSetup& setup, const std::string& scriptName, TraceWriter& trace, std::ostream& err)
+      : setup_(setup),
+        scriptName_(scriptName),
+        err_(err),
+        headless_(rt::HeadlessOptions{.seed = setup.seed, .dataDirectory = setup.dataDir}),
+        recorder_(trace, headless_, setup.recordNative ? &bridge_ : nullptr) {
+    if (setup.recordNative) bridgeScope_ = std::make_unique<ScopedNativeBridge>(bridge_);
+    session_ = std::make_unique<GameSession>();
+    // Capped far beyond any run, so that a huge --max-seconds still converts to a frame count.
+    frameLimit_ = static_cast<int64_t>(
+        std::min(std::ceil(setup.maxSeconds / headless_.options().step - 1e-6), kMostFrames));
+  }
+
+  ~ScriptedGame() {
+    session_.reset();  // before its App
+  }
+
+  RunOutcome Play(const Script& script) {
+    LevelManager& level = LevelManager::Instance();
+    recorder_.Watch(level);
+    session_->StartLevel(setup_.level);
+    if (!level.gameData || !level.data || level.data->level != setup_.level) {
+      recorder_.Flush();
+      err_ << fmt::format("run: level {} did not start; see the log lines of the trace\n", setup_.level);
+      return RunOutcome::NotStarted;
+    }
+    // Nothing is traced for a script that cannot be played.
+    if (!CheckCells(script)) return RunOutcome::BadScript;
+    recorder_.Flush();
+
+    for (const ScriptCommand& command : script.commands) {
+      if (!Execute(command)) break;  // out of time
+    }
+    StepUntil([this] { return AtRest(); });
+    recorder_.writer().End(TraceRecorder::Now(), EndRecord());
+    return RunOutcome::Played;
+  }
+
+ private:
+  LevelManager& Level() const { return LevelManager::Instance(); }
+
+  bool AcceptsInput() const {
+    const LevelManager& level = Level();
+    return level.GameState() == GameState::PLAYING && !level.IsPause() && !level.IsWin() && !level.IsLose();
+  }
+  // Won with the win handled (its report made: bonus phase and final detonation are over), or lost
+  // and waiting on the continue offer.
+  bool IsWonAndHandled() const { return Level().IsWin() && session_->requests().lastCompletion().has_value(); }
+  bool IsLostAndWaiting() const { return Level().IsLose() && Level().GameState() == GameState::OVER; }
+  bool IsOver() const { return IsWonAndHandled() || IsLostAndWaiting(); }
+  bool AtRest() const { return AcceptsInput() || IsOver(); }
+
+  bool OutOfTime() {
+    timedOut_ = timedOut_ || rt::Time::frameCount() >= frameLimit_;
+    return timedOut_;
+  }
+
+  // Steps frames until `done` holds; false when the run's time ran out first.
+  bool StepUntil(const std::function<bool()>& done) {
+    while (!done()) {
+      if (OutOfTime()) return false;
+      Frame();
+    }
+    return true;
+  }
+
+  void Frame() {
+    headless_.StepFrames(1);
+    recorder_.Flush();
+  }
+
+  // Every cell the script touches must be a square of this board.
+  bool CheckCells(const Script& script) {
+    bool valid = true;
+    const auto check = [&](const ScriptCommand& command, BoardCell cell) {
+      const LevelManager& level = Level();
+      std::string problem;
+      if (cell.row >= level.maxRows() || cell.col >= level.maxCols()) {
+        problem = fmt::format("({}, {}) is outside the board ({} rows, {} columns)", cell.row, cell.col,
+                              level.maxRows(), level.maxCols());
+      } else if (level.GetSquare(cell.row, cell.col) == nullptr) {
+        problem = fmt::format("the board has no square at ({}, {})", cell.row, cell.col);
+      }
+      if (problem.empty()) return;
+      err_ << FormatScriptError(scriptName_, ScriptError{command.line, problem}) << '\n';
+      valid = false;
+    };
+    for (const ScriptCommand& command : script.commands) {
+      switch (command.verb) {
+        case ScriptVerb::Swap:
+        case ScriptVerb::Drag:
+          check(command, command.from);
+          check(command, command.to);
+          break;
+        case ScriptVerb::Tap:
+        case ScriptVerb::Booster:
+          check(command, command.from);
+          break;
+        default:
+          break;
+      }
+    }
+    return valid;
+  }
+
+  rt::Vec2 ScreenOf(BoardCell cell) const {
+    const Square* square = Level().GetSquare(cell.row, cell.col);
+    // Checked before play; the board keeps its squares for the whole game.
+    return square != nullptr ? headless_.WorldToScreen(square->transform().position()) : rt::Vec2{};
+  }
+
+  void Note(const ScriptCommand& command, std::string_view text) {
+    err_ << FormatScriptError(scriptName_, ScriptError{command.line, std::string(text)}) << '\n';
+  }
+
+  // Waits until play accepts input; false (with a note) when the game is over or time ran out.
+  bool WaitForInput(const ScriptCommand& command) {
+    if (!StepUntil([this] { return AcceptsInput() || IsOver(); })) return false;
+    if (!AcceptsInput()) {
+      Note(command, "the game is over; skipped");
+      return false;
+    }
+    return true;
+  }
+
+  // Runs one command; false when the run's time is up.
+  bool Execute(const ScriptCommand& command) {
+    switch (command.verb) {
+      case ScriptVerb::Swap:
+      case ScriptVerb::Drag: {
+        if (!WaitForInput(command)) return !timedOut_;
+        if (command.verb == ScriptVerb::Swap) {
+          headless_.Tap(ScreenOf(command.from));
+          headless_.Tap(ScreenOf(command.to));
+        } else {
+          headless_.Drag(ScreenOf(command.from), ScreenOf(command.to));
+        }
+        recorder_.Flush();
+        return StepUntil([this] { return AtRest(); });
+      }
+      case ScriptVerb::Tap:
+        headless_.Tap(ScreenOf(command.from));
+        Frame();
+        return !OutOfTime();
+      case ScriptVerb::Booster: {
+        if (!WaitForInput(command)) return !timedOut_;
+        const std::optional<rt::Vec2> button = BoosterButtonOnScreen(command.booster);
+        if (!button) {
+          Note(command, "the booster buttons are not showing; skipped");
+          return true;
+        }
+        headless_.Tap(*button);
+        recorder_.Flush();
+        headless_.Tap(ScreenOf(command.from));
+        recorder_.Flush();
+        return StepUntil([this] { return AtRest(); });
+      }
+      case ScriptVerb::Wait: {
+        const auto frames = static_cast<int64_t>(
+            std::min(std::ceil(command.seconds / headless_.options().step - 1e-6), kMostFrames));
+        for (int64_t i = 0; i < frames; ++i) {
+          if (OutOfTime()) return false;
+          Frame();
+        }
+        return true;
+      }
+      case ScriptVerb::Settle:
+        return StepUntil([this] { return AtRest(); });
+      case ScriptVerb::Continue:
+        if (!StepUntil([this] { return AtRest(); })) return false;
+        if (!IsLostAndWaiting()) {
+          Note(command, "the game is not waiting on the continue offer; skipped");
+          return true;
+        }
+        // The offer closes as the continue page closes itself; the session shows it as a banner.
+        if (rt::GameObject* offer = ResultBanner::Find()) rt::DestroyImmediate(offer);
+        Level().ContinueLife(kContinueMoves);
+        recorder_.Flush();
+        return StepUntil([this] { return AtRest(); });
+      case ScriptVerb::Dump:
+        recorder_.Flush();
+        recorder_.writer().Board(TraceRecorder::Now(), SnapshotBoard(Level()));
+        return true;
+    }
+    return true;
+  }
+
+  RunEnd EndRecord() const {
+    const LevelManager& level = Level();
+    RunEnd end;
+    if (timedOut_) {
+      end.result = "timeout";
+    } else if (IsWonAndHandled()) {
+      end.result = "win";
+    } else if (IsLostAndWaiting()) {
+      end.result = "lose";
+    } else {
+      end.result = "undecided";
+    }
+    if (const GameData* game = level.gameData.get()) {
+      end.score = game->totalScore;
+      end.moves = game->remainStep;
+      end.targets = game->targetCount;
+    }
+    end.stars = level.GetCurrentStarCount();
+    return end;
+  }
+
+  const RunSetup& setup_;
+  const std::string& scriptName_;
+  std::ostream& err_;
+  RecordingNativeBridge bridge_;
+  std::unique_ptr<ScopedNativeBridge> bridgeScope_;
+  rt::HeadlessApp headless_;
+  TraceRecorder recorder_;
+  std::unique_ptr<GameSession> session_;
+  int64_t frameLimit_ = 0;
+  bool timedOut_ = false;
+};
+
+}  // namespace
+
+RunOutcome PlayScriptedGame(const RunSetup& setup, const Script& script, const std::string& scriptName,
+                            TraceWriter& trace, std::ostream& err) {
+  ScriptedGame game(setup, scriptName, trace, err);
+  return game.Play(script);
+}
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,34 @@
+// One scripted game of `tessera-cli run`: the whole game in a headless App on a fixed 1/60 s step, started
+// the way the game starts a level ("StartGame"), played by the script's touches, traced as it goes.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <ostream>
+#include <string>
+
+#include "tools/run_script.h"
+#include "tools/run_trace.h"
+
+namespace Tessera::Tools {
+
+struct RunSetup {
+  int32_t level = 1;               // the game starts "Levels/<level>"
+  uint32_t seed = 1;
+  std::filesystem::path dataDir;  // empty: a fresh save in memory
+  bool recordNative = false;      // trace the native requests (a recording native layer)
+  double maxSeconds = 600;        // game seconds before the run ends as "timeout"
+};
+
+enum class RunOutcome {
+  Played,      // the end record is written
+  NotStarted,  // the game did not start the level (the reason is on `err`)
+  BadScript,   // a script line names a cell the board does not have (on `err`, with its line)
+};
+
+// Plays `script` to its end, then until the board is at rest or the game is over, and writes the end
+// record. Notes about skipped commands go to `err`, prefixed with `scriptName` and the line.
+RunOutcome PlayScriptedGame(const RunSetup& setup, const Script& script, const std::string& scriptName,
+                            TraceWriter& trace, std::ostream& err);
+
+}  // namespace Tessera::Tools

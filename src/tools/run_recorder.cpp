@@ -1,0 +1,44 @@
+#include "tools/run_recorder.h"
+
+#include "engine/level_manager.h"
+#include "platform/recording_native_bridge.h"
+#include "runtime/backend/headless/headless_app.h"
+#include "runtime/time/time.h"
+
+namespace Tessera::Tools {
+
+TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge)
+    : writer_(writer), headless_(headless), bridge_(bridge) {}
+
+TraceRecorder::~TraceRecorder() {
+  if (LevelManager* level = level_.Get()) level->OnGameStateChanged().Remove(subscription_);
+}
+
+void TraceRecorder::Watch(LevelManager& level) {
+  if (LevelManager* previous = level_.Get()) previous->OnGameStateChanged().Remove(subscription_);
+  level_ = &level;
+  subscription_ = level.OnGameStateChanged().Add([this](GameState state, GameState previous) {
+    Flush();
+    writer_.State(Now(), state, previous);
+  });
+}
+
+void TraceRecorder::Flush() {
+  const double now = Now();
+  const auto& sounds = headless_.Sounds();
+  for (; soundsSeen_ < sounds.size(); ++soundsSeen_) writer_.Sound(now, sounds[soundsSeen_].path, sounds[soundsSeen_].volume);
+  if (bridge_ != nullptr) {
+    const auto& requests = bridge_->requests();
+    for (; requestsSeen_ < requests.size(); ++requestsSeen_) {
+      writer_.NativeRequest(now, requests[requestsSeen_].id, requests[requestsSeen_].json);
+    }
+  }
+  if (const rt::LogCapture* log = headless_.Log()) {
+    const auto& lines = log->Lines();
+    for (; linesSeen_ < lines.size(); ++linesSeen_) writer_.Log(now, lines[linesSeen_].level, lines[linesSeen_].text);
+  }
+}
+
+double TraceRecorder::Now() { return rt::Time::time(); }
+
+}  // namespace Tessera::Tools

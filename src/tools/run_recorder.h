@@ -1,0 +1,51 @@
+// Feeds a run's trace: the engine's state changes as they happen, and what the recorders kept (sounds,
+// native requests, log lines) each time the trace is flushed: before every other event and after every
+// frame, so that the trace keeps the order in which things happened within a frame as far as it can.
+#pragma once
+
+#include <cstddef>
+
+#include "app/event_slot.h"
+#include "runtime/core/object.h"
+#include "tools/run_trace.h"
+
+namespace rt {
+class HeadlessApp;
+}
+
+namespace Tessera {
+class LevelManager;
+class RecordingNativeBridge;
+}  // namespace Tessera
+
+namespace Tessera::Tools {
+
+class TraceRecorder {
+ public:
+  // `bridge` is the run's recording native layer, or null (requests are then not traced). Both must
+  // outlive the recorder.
+  TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge);
+  ~TraceRecorder();
+  TraceRecorder(const TraceRecorder&) = delete;
+  TraceRecorder& operator=(const TraceRecorder&) = delete;
+
+  // Traces the engine's state changes from now on.
+  void Watch(LevelManager& level);
+  // Writes the sounds, native requests and log lines recorded since the last flush.
+  void Flush();
+  // The current App's game seconds.
+  static double Now();
+  TraceWriter& writer() { return writer_; }
+
+ private:
+  TraceWriter& writer_;
+  rt::HeadlessApp& headless_;
+  const RecordingNativeBridge* bridge_;
+  rt::Ref<LevelManager> level_;
+  MulticastEvent<GameState, GameState>::Subscription subscription_ = 0;
+  size_t soundsSeen_ = 0;
+  size_t requestsSeen_ = 0;
+  size_t linesSeen_ = 0;
+};
+
+}  // namespace Tessera::Tools

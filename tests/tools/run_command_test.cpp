@@ -1,0 +1,255 @@
+// `tessera-cli run` end to end: the whole game on the shipped resources, played by fixture scripts on
+// fixture levels (tests/tools/fixtures/run/).
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "runtime/prefs/data_directory.h"
+#include "runtime/prefs/store_lock.h"
+#include "runtime/resources/resources.h"
+#include "tool_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::HasSubstr;
+using tools_test::Fixtures;
+using tools_test::RunTool;
+using tools_test::ToolRun;
+
+std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
+std::string RunFixture(const std::string& name) { return (Fixtures() / "run" / name).string(); }
+
+ToolRun PlayRun(std::vector<std::string> extra) {
+  std::vector<std::string> args{"run", "--resources", Resources()};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunTool(args);
+}
+
+std::vector<json> Records(const ToolRun& run) {
+  std::vector<json> records;
+  for (const std::string& line : run.OutLines()) records.push_back(json::parse(line));
+  return records;
+}
+
+std::vector<std::string> States(const std::vector<json>& records) {
+  std::vector<std::string> states;
+  for (const json& record : records) {
+    if (record["event"] == "state") states.push_back(record["state"]);
+  }
+  return states;
+}
+
+fs::path WriteTemp(const std::string& name, const std::string& text) {
+  const fs::path path = fs::temp_directory_path() / ("tessera-run-test-" + name);
+  std::ofstream(path) << text;
+  return path;
+}
+
+const std::vector<std::string> kWinGame = {"--json", "--level-file", RunFixture("win-in-one.json"), "--script",
+                                           RunFixture("win-in-one.txt")};
+
+TEST(RunCommand, TracesAScriptedWinToItsHandledEnd) {
+  const ToolRun run = PlayRun(kWinGame);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json> records = Records(run);
+  ASSERT_FALSE(records.empty());
+
+  double last = 0;
+  for (const json& record : records) {
+    ASSERT_TRUE(record.contains("event") && record.contains("t")) << record;
+    EXPECT_GE(record["t"].get<double>(), last) << record;
+    last = record["t"];
+  }
+
+  // The script's dump comes first: the fixture's board as built.
+  const auto board = std::find_if(records.begin(), records.end(), [](const json& r) { return r["event"] == "board"; });
+  ASSERT_NE(board, records.end());
+  EXPECT_EQ((*board)["rows"], 5);
+  EXPECT_EQ((*board)["cols"], 5);
+  EXPECT_EQ((*board)["cells"][2][0], json::parse(R"({"bottom":null,"middle":{"id":0,"color":0,"hp":1},
+      "cover":null,"out":[]})"));
+
+  // Play starts after the goal preview, the swap is played, the win is decided, then handled.
+  const std::vector<std::string> states = States(records);
+  ASSERT_GE(states.size(), 4u);
+  EXPECT_EQ(states[0], "FALLING");
+  EXPECT_EQ(states[1], "PLAYING");
+  EXPECT_EQ(states[2], "SWITCHING");
+  EXPECT_THAT(states, testing::Contains("Win"));
+  EXPECT_THAT(records, testing::Contains(testing::Truly([](const json& r) {
+                return r["event"] == "sound" && r["path"] == "Sounds/sound_switch" && r["volume"] == 1.0;
+              })));
+
+  const json& end = records.back();
+  EXPECT_EQ(end["event"], "end");
+  EXPECT_EQ(end["result"], "win");
+  EXPECT_EQ(end["targets"], json::array({0}));
+  EXPECT_EQ(end["moves"], 0);  // the bonus phase spent the move left
+  EXPECT_GT(end["score"].get<int>(), 0);
+  EXPECT_EQ(end["stars"], 2);  // between the fixture's second and third thresholds
+}
+
+TEST(RunCommand, SameSeedGivesTheSameTraceAndAnotherSeedOtherNewPieces) {
+  const auto seeded = [](const char* seed) {
+    return PlayRun({"--json", "--level-file", RunFixture("win-in-one.json"), "--script",
+                    RunFixture("swap-then-dump.txt"), "--seed", seed});
+  };
+  const ToolRun first = seeded("7");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  EXPECT_EQ(first.out, seeded("7").out);
+  EXPECT_NE(first.out, seeded("8").out);  // the pieces that fall in are drawn from the seed
+}
+
+TEST(RunCommand, ContinueAfterALossGivesFiveMoreMovesAndPlayGoesOn) {
+  const ToolRun run = PlayRun({"--json", "--level-file", RunFixture("lose-in-one.json"), "--script",
+                           RunFixture("lose-in-one.txt")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json> records = Records(run);
+  const std::vector<std::string> states = States(records);
+  const auto over = std::find(states.begin(), states.end(), "OVER");
+  ASSERT_NE(over, states.end());
+  ASSERT_NE(over + 1, states.end());
+  EXPECT_EQ(*(over + 1), "PLAYING");
+  // The second swap is played after the continue (it makes no line and goes back).
+  EXPECT_THAT(std::vector<std::string>(over, states.end()), testing::Contains("RESWITCHING"));
+  EXPECT_EQ(records.back()["result"], "undecided");
+  EXPECT_EQ(records.back()["moves"], 5);
+}
+
+TEST(RunCommand, LossWithoutContinueEndsLostAndContinueWhileNotLostIsSkipped) {
+  const fs::path script = WriteTemp("lose.txt", "continue\nswap 2 2 2 3\n");
+  const ToolRun run =
+      PlayRun({"--json", "--level-file", RunFixture("lose-in-one.json"), "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.err, HasSubstr(script.string() + ":1: the game is not waiting on the continue offer; skipped"));
+  EXPECT_EQ(Records(run).back()["result"], "lose");
+  EXPECT_EQ(Records(run).back()["moves"], 0);
+}
+
+TEST(RunCommand, RunThatNeverComesToRestEndsAsTimeout) {
+  // The win's bonus phase alone lasts longer than a second.
+  std::vector<std::string> args = kWinGame;
+  args.insert(args.end(), {"--max-seconds", "4"});
+  const ToolRun run = PlayRun(args);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json end = Records(run).back();
+  EXPECT_EQ(end["result"], "timeout");
+  EXPECT_LE(end["t"].get<double>(), 4.0);
+
+  // A wait far beyond the limit ends at the limit; a limit far beyond any run lets it come to rest.
+  const fs::path script = WriteTemp("long-wait.txt", "wait 1e300\n");
+  const ToolRun waited = PlayRun({"--json", "--level-file", RunFixture("win-in-one.json"), "--script",
+                                  script.string(), "--max-seconds", "2"});
+  ASSERT_EQ(waited.exitCode, 0) << waited.err;
+  EXPECT_EQ(Records(waited).back()["result"], "timeout");
+  const ToolRun unbounded =
+      PlayRun({"--json", "--level-file", RunFixture("win-in-one.json"), "--max-seconds", "1e300"});
+  ASSERT_EQ(unbounded.exitCode, 0) << unbounded.err;
+  EXPECT_EQ(Records(unbounded).back()["result"], "undecided");
+}
+
+TEST(RunCommand, NativeRequestsAreTracedOnlyWithTheRecordingLayer) {
+  const auto sdkEvents = [](const ToolRun& run) {
+    std::vector<json> sdk;
+    for (const json& record : Records(run)) {
+      if (record["event"] == "sdk") sdk.push_back(record);
+    }
+    return sdk;
+  };
+  std::vector<std::string> recording = kWinGame;
+  recording.insert(recording.end(), {"--native", "recording"});
+  const ToolRun with = PlayRun(recording);
+  ASSERT_EQ(with.exitCode, 0) << with.err;
+  const std::vector<json> sdk = sdkEvents(with);
+  ASSERT_FALSE(sdk.empty());
+  // The level file stands in for the level it says it is.
+  EXPECT_EQ(sdk.front()["data"]["intValue"], 41);
+  EXPECT_TRUE(sdkEvents(PlayRun(kWinGame)).empty());
+}
+
+TEST(RunCommand, LevelFileStandsInOnlyForTheRun) {
+  ASSERT_EQ(PlayRun(kWinGame).exitCode, 0);
+  rt::Resources::SetRoot(Resources());
+  EXPECT_FALSE(rt::Resources::LoadText("Levels/41").has_value());
+}
+
+TEST(RunCommand, PlainTextTraceEndsWithTheResult) {
+  const ToolRun run = PlayRun({"--level-file", RunFixture("win-in-one.json"), "--script", RunFixture("win-in-one.txt")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> lines = run.OutLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_THAT(lines.back(), testing::MatchesRegex(" +[0-9.]+ end win: score [0-9]+, moves left 0, goals still need "
+                                                  "\\[0\\], 2 stars"));
+  EXPECT_THAT(run.out, HasSubstr("state SWITCHING (was PLAYING)\n"));
+}
+
+TEST(RunCommand, DataDirKeepsTheWinAndIsRefusedWhileTheGameHoldsIt) {
+  const fs::path folder = fs::temp_directory_path() / "tessera-run-test-data";
+  fs::remove_all(folder);
+  std::vector<std::string> args = kWinGame;
+  args.insert(args.end(), {"--data-dir", folder.string()});
+  ASSERT_EQ(PlayRun(args).exitCode, 0);
+  const ToolRun show = RunTool({"save", "show", "--data-dir", folder.string()});
+  EXPECT_THAT(show.out, HasSubstr("/PER_LEVEL_WIN_TIME/41 = 1"));
+
+  const rt::LockAttempt game = rt::StoreLock::TryAcquire(folder / rt::kPrefsFileName);
+  ASSERT_TRUE(game.lock.has_value());
+  const ToolRun refused = PlayRun(args);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, HasSubstr("the game is running on"));
+  EXPECT_TRUE(refused.out.empty());
+  fs::remove_all(folder);
+}
+
+TEST(RunCommand, ScriptErrorsNameTheirLinesAndNothingIsPlayed) {
+  const fs::path script = WriteTemp("bad.txt", "settle\nswap 1 2 3\njump\n");
+  const ToolRun run = PlayRun({"--level", "1", "--script", script.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_THAT(run.err, HasSubstr(script.string() + ":2: swap takes 4 arguments, found 3"));
+  EXPECT_THAT(run.err, HasSubstr(script.string() + ":3: unknown command \"jump\""));
+}
+
+TEST(RunCommand, ScriptCellsMustBeSquaresOfTheBoard) {
+  const fs::path script = WriteTemp("cells.txt", "swap 2 2 2 3\ntap 5 0\nbooster hammer 0 9\n");
+  const ToolRun run = PlayRun({"--level-file", RunFixture("win-in-one.json"), "--script", script.string()});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_THAT(run.err, HasSubstr(":2: (5, 0) is outside the board (5 rows, 5 columns)"));
+  EXPECT_THAT(run.err, HasSubstr(":3: (0, 9) is outside the board (5 rows, 5 columns)"));
+}
+
+TEST(RunCommand, RejectedLevelsExitOneWithTheirProblemsOnStderr) {
+  const ToolRun broken = PlayRun({"--level-file", (Fixtures() / "levels" / "short-middle.json").string()});
+  EXPECT_EQ(broken.exitCode, 1);
+  EXPECT_TRUE(broken.out.empty());
+  EXPECT_THAT(broken.err, HasSubstr("short-middle.json: middleItems: expected"));
+  const ToolRun missing = PlayRun({"--level", "999"});
+  EXPECT_EQ(missing.exitCode, 1);
+  EXPECT_THAT(missing.err, HasSubstr("Levels/999: not found under"));
+}
+
+TEST(RunCommand, UsageErrorsExitTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--level", "1", "--level-file", RunFixture("win-in-one.json")},
+      {"--level", "0"},
+      {"--level", "1", "--native", "phone"},
+      {"--level", "1", "--max-seconds", "0"},
+      {"--level", "1", "--script", RunFixture("no-such-script.txt")},
+  };
+  for (const auto& args : cases) {
+    const ToolRun run = PlayRun(args);
+    EXPECT_EQ(run.exitCode, 2) << testing::PrintToString(args) << run.err;
+    EXPECT_TRUE(run.out.empty()) << testing::PrintToString(args);
+  }
+}
+
+}  // namespace
