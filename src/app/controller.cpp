@@ -103,7 +103,14 @@ bool Controller::IsLive(const Receiver& receiver) const {
   });
 }
 
+Controller::Observer Controller::SetObserver(Observer observer) {
+  Observer previous = std::move(observer_);
+  observer_ = std::move(observer);
+  return previous;
+}
+
 void Controller::ExecuteCommand(const IMessage& message) {
+  if (observer_) observer_(message);
   CommandFactory create;
   std::vector<Receiver> receivers;
   {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -66,6 +67,11 @@ class Controller {
   // Delivers one message (see the top of this file).
   void ExecuteCommand(const IMessage& message);
 
+  // Sees every message before it is delivered, whether anyone receives it or not (traces of the tools).
+  // Replaces the previous observer and returns it; an empty one removes it.
+  using Observer = std::function<void(const IMessage&)>;
+  Observer SetObserver(Observer observer);
+
  private:
   friend class IView;
 
@@ -94,6 +100,7 @@ class Controller {
   bool IsLive(const Receiver& receiver) const;
   ViewEntry* FindEntry(const IView& view);
 
+  Observer observer_;
   mutable std::mutex lock_;  // held while receivers are looked up, never while one runs
   std::map<std::string, CommandFactory, std::less<>> commandMap_;
   std::vector<ViewEntry> viewCmdMap_;  // registration order

@@ -54,12 +54,14 @@ class ScriptedGame {
     recorder_.Watch(level);
     session_->StartLevel(setup_.level);
     if (!level.gameData || !level.data || level.data->level != setup_.level) {
+      recorder_.Release();
       recorder_.Flush();
       err_ << fmt::format("run: level {} did not start; see the log lines of the trace\n", setup_.level);
       return RunOutcome::NotStarted;
     }
     // Nothing is traced for a script that cannot be played.
     if (!CheckCells(script)) return RunOutcome::BadScript;
+    recorder_.Release();
     recorder_.Flush();
 
     for (const ScriptCommand& command : script.commands) {

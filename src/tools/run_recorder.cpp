@@ -12,9 +12,28 @@ TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, con
 
 TraceRecorder::~TraceRecorder() {
   if (LevelManager* level = level_.Get()) level->OnGameStateChanged().Remove(subscription_);
+  if (watching_) Controller::Instance().SetObserver(std::move(previousObserver_));
+}
+
+void TraceRecorder::Release() {
+  holding_ = false;
+  for (const HeldMessage& message : held_) writer_.Message(message.t, message.name, message.body);
+  held_.clear();
 }
 
 void TraceRecorder::Watch(LevelManager& level) {
+  if (!watching_) {
+    // Set once the game is built: building it starts the hub afresh.
+    watching_ = true;
+    previousObserver_ = Controller::Instance().SetObserver([this](const IMessage& message) {
+      if (holding_) {
+        held_.push_back({Now(), message.Name(), message.Body()});
+        return;
+      }
+      Flush();
+      writer_.Message(Now(), message.Name(), message.Body());
+    });
+  }
   if (LevelManager* previous = level_.Get()) previous->OnGameStateChanged().Remove(subscription_);
   level_ = &level;
   subscription_ = level.OnGameStateChanged().Add([this](GameState state, GameState previous) {

@@ -3,8 +3,12 @@
 // frame, so that the trace keeps the order in which things happened within a frame as far as it can.
 #pragma once
 
+#include <any>
 #include <cstddef>
+#include <string>
+#include <vector>
 
+#include "app/controller.h"
 #include "app/event_slot.h"
 #include "runtime/core/object.h"
 #include "tools/run_trace.h"
@@ -29,8 +33,11 @@ class TraceRecorder {
   TraceRecorder(const TraceRecorder&) = delete;
   TraceRecorder& operator=(const TraceRecorder&) = delete;
 
-  // Traces the engine's state changes from now on.
+  // Traces the engine's state changes and the hub's messages from now on.
   void Watch(LevelManager& level);
+  // Messages sent before the run is known to be playable are held; this writes them, and later ones
+  // go straight to the trace.
+  void Release();
   // Writes the sounds, native requests and log lines recorded since the last flush.
   void Flush();
   // The current App's game seconds.
@@ -43,6 +50,15 @@ class TraceRecorder {
   const RecordingNativeBridge* bridge_;
   rt::Ref<LevelManager> level_;
   MulticastEvent<GameState, GameState>::Subscription subscription_ = 0;
+  Controller::Observer previousObserver_;
+  bool watching_ = false;
+  struct HeldMessage {
+    double t;
+    std::string name;
+    std::any body;
+  };
+  bool holding_ = true;
+  std::vector<HeldMessage> held_;
   size_t soundsSeen_ = 0;
   size_t requestsSeen_ = 0;
   size_t linesSeen_ = 0;

@@ -178,3 +178,26 @@ TEST_F(ControllerTest, AClonedViewListensOnlyOnceItRegistersItself) {
 
 }  // namespace
 }  // namespace app_test
+
+namespace app_test {
+namespace {
+
+TEST_F(ControllerTest, TheObserverSeesEveryMessageBeforeItsReceiversNestedOnesInOrder) {
+  ListeningView view([](const IMessage& message) {
+    g_journal.push_back("view " + message.Name());
+    if (message.Name() == NotiConst::COINS_CHANGE) AppFacade::Instance().SendMessageCommand(NotiConst::VIDEO_RESP);
+  });
+  controller.RegisterViewCommand(view, {NotiConst::COINS_CHANGE, NotiConst::VIDEO_RESP});
+  controller.SetObserver([](const IMessage& message) { g_journal.push_back("seen " + message.Name()); });
+
+  facade.SendMessageCommand(NotiConst::COINS_CHANGE);
+  facade.SendMessageCommand("NobodyListens");
+  controller.SetObserver({});
+  facade.SendMessageCommand(NotiConst::VIDEO_RESP);
+
+  EXPECT_EQ(g_journal, (Journal{"seen COINS_CHANGE", "view COINS_CHANGE", "seen VIDEO_RESP", "view VIDEO_RESP",
+                                "seen NobodyListens", "view VIDEO_RESP"}));
+}
+
+}  // namespace
+}  // namespace app_test

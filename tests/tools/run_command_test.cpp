@@ -86,6 +86,13 @@ TEST(RunCommand, TracesAScriptedWinToItsHandledEnd) {
   EXPECT_THAT(records, testing::Contains(testing::Truly([](const json& r) {
                 return r["event"] == "sound" && r["path"] == "Sounds/sound_switch" && r["volume"] == 1.0;
               })));
+  // The level start and the move reach the hub; a number body is written.
+  EXPECT_THAT(records, testing::Contains(testing::Truly([](const json& r) {
+                return r["event"] == "message" && r["name"] == "StartGame" && r.contains("body");
+              })));
+  EXPECT_THAT(records, testing::Contains(testing::Truly([](const json& r) {
+                return r["event"] == "message" && r["name"] == "UPDATE_MOVES";
+              })));
 
   const json& end = records.back();
   EXPECT_EQ(end["event"], "end");
