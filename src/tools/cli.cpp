@@ -4,8 +4,10 @@
 #include <utility>
 
 #include "runtime/log/debug.h"
+#include "tools/autoplay_command.h"
 #include "tools/command.h"
 #include "tools/lint_command.h"
+#include "tools/render_command.h"
 #include "tools/run_command.h"
 #include "tools/save_command.h"
 
@@ -44,8 +46,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   LintCommand lint;
   SaveCommand save;
   RunCommand run;
+  AutoplayCommand autoplay;
+  RenderCommand render;
   std::vector<std::pair<CLI::App*, Command*>> commands;
-  for (Command* command : std::initializer_list<Command*>{&lint, &run, &save}) {
+  for (Command* command : std::initializer_list<Command*>{&lint, &run, &autoplay, &render, &save}) {
     commands.emplace_back(&command->Declare(cli), command);
   }
 

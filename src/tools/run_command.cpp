@@ -6,15 +6,11 @@
 #include <filesystem>
 #include <iostream>
 #include <iterator>
-#include <nlohmann/json.hpp>
 #include <optional>
 
-#include "levels/level_loader.h"
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/store_lock.h"
-#include "runtime/resources/resource_cache.h"
-#include "runtime/resources/resources.h"
-#include "tools/level_lint.h"
+#include "tools/level_file_overlay.h"
 #include "tools/run_game.h"
 #include "tools/run_script.h"
 #include "tools/text_file.h"
@@ -23,29 +19,6 @@ namespace Tessera::Tools {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The resource root for one run, and the level file standing in for "Levels/N": both are undone
-// afterwards (the stand-in is a cached text, so the cache is emptied).
-class ResourceScope {
- public:
-  explicit ResourceScope(const std::string& root) : previous_(rt::Resources::Root()) {
-    if (!root.empty()) rt::Resources::SetRoot(root);
-  }
-  ~ResourceScope() {
-    rt::Resources::ClearCache();
-    rt::Resources::SetRoot(previous_);
-  }
-  ResourceScope(const ResourceScope&) = delete;
-  ResourceScope& operator=(const ResourceScope&) = delete;
-
-  // From now on "Levels/<number>" reads as `text`.
-  static void StandIn(int32_t number, std::string text) {
-    rt::ResourceCache::Settle(LevelResourcePath(number), rt::LoadOutcome<std::string>{std::move(text), {}});
-  }
-
- private:
-  fs::path previous_;
-};
 
 struct ScriptText {
   std::optional<std::string> text;
@@ -62,17 +35,6 @@ ScriptText ReadScript(const std::string& path) {
   }
   TextFile file = ReadTextFile(path);
   return {std::move(file.text), path, std::move(file.error)};
-}
-
-void PrintProblems(const Console& console, const FileReport& report) {
-  for (const DataProblem& problem : report.problems) console.err << FormatProblem(report.name, problem) << '\n';
-}
-
-// The level's number as its file says; the file passed lint, so "level" is a number.
-int32_t LevelNumberOf(const std::string& text) {
-  const auto document = nlohmann::json::parse(text, nullptr, false);
-  const auto found = document.is_object() ? document.find("level") : document.end();
-  return found != document.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
 }
 
 }  // namespace
@@ -150,38 +112,19 @@ int RunCommand::Run(const Console& console) {
   if (!script.errors.empty()) return kExitUsage;
 
   const ResourceScope resources(resources_);
-  ItemDataMap catalogue;
-  const FileReport catalogueReport = LintCatalogue(catalogue);
-  PrintProblems(console, catalogueReport);
+  ChosenLevel chosen = ChooseLevel(level_, levelFile_);
+  PrintProblems(console, chosen);
+  if (!chosen.Playable()) {
+    console.err << fmt::format("run: {} cannot be played\n", chosen.report.name);
+    return kExitProblems;
+  }
+  InstallStandIn(chosen);
 
   RunSetup setup;
+  setup.level = chosen.level;
   setup.seed = seed_;
   setup.recordNative = native_ == "recording";
   setup.maxSeconds = maxSeconds_;
-  FileReport levelReport;
-  std::optional<std::string> standIn;
-  if (levelFile_.empty()) {
-    setup.level = level_;
-    std::string name = LevelResourcePath(level_);
-    if (const auto path = rt::Resources::Resolve(name, rt::ResourceKind::Text)) {
-      levelReport = LintLevel(std::move(name), *path, catalogue, level_);
-    } else {
-      levelReport = {std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}};
-    }
-  } else {
-    levelReport = LintLevel(levelFile_, levelFile_, catalogue, std::nullopt);
-    if (levelReport.problems.empty()) {
-      standIn = ReadTextFile(levelFile_).text;
-      setup.level = standIn ? LevelNumberOf(*standIn) : 0;
-      if (setup.level < 1) levelReport.problems.push_back({"level", "expected a level number of 1 or more"});
-    }
-  }
-  PrintProblems(console, levelReport);
-  if (!catalogueReport.problems.empty() || !levelReport.problems.empty()) {
-    console.err << fmt::format("run: {} cannot be played\n", levelReport.name);
-    return kExitProblems;
-  }
-  if (standIn) ResourceScope::StandIn(setup.level, std::move(*standIn));
 
   std::optional<rt::StoreLock> storeLock;
   if (!dataDir_.empty()) {

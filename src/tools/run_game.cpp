@@ -72,6 +72,42 @@ class ScriptedGame {
     return RunOutcome::Played;
   }
 
+  std::optional<ChosenGameEnd> PlayChosen(const SwapChooser& choose) {
+    LevelManager& level = LevelManager::Instance();
+    recorder_.Watch(level);
+    session_->StartLevel(setup_.level);
+    recorder_.Release();
+    recorder_.Flush();
+    if (!level.gameData || !level.data || level.data->level != setup_.level) {
+      err_ << fmt::format("autoplay: level {} did not start\n", setup_.level);
+      return std::nullopt;
+    }
+    ChosenGameEnd result;
+    result.movesAtStart = level.gameData->remainStep;
+    bool won = false;
+    // Notes the moves left as the win is decided, before the bonus phase spends them.
+    const auto atRest = [&] {
+      if (!won && Level().IsWin() && Level().gameData) {
+        won = true;
+        result.movesAtWin = Level().gameData->remainStep;
+      }
+      return AtRest();
+    };
+    while (StepUntil(atRest) && !IsOver()) {
+      const auto swap = choose();
+      if (swap) {
+        headless_.Tap(ScreenOf(swap->first));
+        headless_.Tap(ScreenOf(swap->second));
+      }
+      recorder_.Flush();
+      if (OutOfTime()) break;
+      Frame();  // a step forward even without a swap, so the game can find a move of its own
+    }
+    atRest();
+    result.end = EndRecord();
+    return result;
+  }
+
  private:
   LevelManager& Level() const { return LevelManager::Instance(); }
 
@@ -255,6 +291,14 @@ class ScriptedGame {
 };
 
 }  // namespace
+
+std::optional<ChosenGameEnd> PlayChosenGame(const RunSetup& setup, const SwapChooser& choose, std::ostream& err) {
+  std::ostream discard(nullptr);
+  TraceWriter trace(discard, TraceFormat::Text);
+  const std::string name = "autoplay";
+  ScriptedGame game(setup, name, trace, err);
+  return game.PlayChosen(choose);
+}
 
 RunOutcome PlayScriptedGame(const RunSetup& setup, const Script& script, const std::string& scriptName,
                             TraceWriter& trace, std::ostream& err) {

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "tools/run_script.h"
 #include "tools/run_trace.h"
@@ -30,5 +33,19 @@ enum class RunOutcome {
 // record. Notes about skipped commands go to `err`, prefixed with `scriptName` and the line.
 RunOutcome PlayScriptedGame(const RunSetup& setup, const Script& script, const std::string& scriptName,
                             TraceWriter& trace, std::ostream& err);
+
+// A game played by a chooser instead of a script: each time play accepts input the chooser is asked for
+// the next swap (touched as a player would); no swap leaves the game to play on by itself.
+using SwapChooser = std::function<std::optional<std::pair<BoardCell, BoardCell>>()>;
+
+struct ChosenGameEnd {
+  RunEnd end;
+  int32_t movesAtStart = 0;  // the moves counter as the game began
+  int32_t movesAtWin = 0;    // the moves counter when the game was won, before the bonus phase spends it
+};
+
+// Plays until the game is over (or out of time); nothing is traced. Empty when the level did not start
+// (the reason is on `err`).
+std::optional<ChosenGameEnd> PlayChosenGame(const RunSetup& setup, const SwapChooser& choose, std::ostream& err);
 
 }  // namespace Tessera::Tools

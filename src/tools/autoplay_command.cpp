@@ -1,0 +1,245 @@
+#include "tools/autoplay_command.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "engine/level_manager.h"
+#include "levels/level_loader.h"
+#include "runtime/resources/resource_cache.h"
+#include "runtime/resources/resources.h"
+#include "tools/autoplay_bot.h"
+#include "tools/autoplay_report.h"
+#include "tools/autoplay_workers.h"
+#include "tools/level_lint.h"
+#include "tools/run_game.h"
+#include "tools/text_file.h"
+#include "tools/tool_output.h"
+
+namespace Tessera::Tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The resource root for the command, and the level file standing in for "Levels/N" (a cached text):
+// both undone afterwards.
+class ResourceRoot {
+ public:
+  explicit ResourceRoot(const std::string& root) : previous_(rt::Resources::Root()) {
+    if (!root.empty()) rt::Resources::SetRoot(root);
+  }
+  ~ResourceRoot() {
+    rt::Resources::ClearCache();
+    rt::Resources::SetRoot(previous_);
+  }
+  ResourceRoot(const ResourceRoot&) = delete;
+  ResourceRoot& operator=(const ResourceRoot&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+struct Game {
+  int32_t level = 0;
+  uint32_t seed = 0;
+};
+
+GameRecord PlayOne(const Game& game, BotKind kind, double maxSeconds, std::ostream& err) {
+  RunSetup setup;
+  setup.level = game.level;
+  setup.seed = game.seed;
+  setup.maxSeconds = maxSeconds;
+  Bot bot(kind, game.seed);
+  const SwapChooser choose = [&bot]() -> std::optional<std::pair<BoardCell, BoardCell>> {
+    const auto swap = bot.Choose(LevelManager::Instance());
+    if (!swap) return std::nullopt;
+    return std::pair{swap->from, swap->to};
+  };
+  GameRecord record;
+  record.level = game.level;
+  record.seed = game.seed;
+  const auto played = PlayChosenGame(setup, choose, err);
+  if (!played) {
+    record.result = "error";
+    return record;
+  }
+  record.result = played->end.result;
+  record.score = played->end.score;
+  record.stars = played->end.stars;
+  record.movesLeft = record.won() ? played->movesAtWin : 0;
+  record.movesUsed = std::max(0, played->movesAtStart - (record.won() ? played->movesAtWin : played->end.moves));
+  return record;
+}
+
+// The level's number as its file says; the file passed lint, so "level" is a number.
+int32_t LevelNumberOf(const std::string& text) {
+  const auto document = nlohmann::json::parse(text, nullptr, false);
+  const auto found = document.is_object() ? document.find("level") : document.end();
+  return found != document.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
+}
+
+// "\rautoplay: 120/400 games" on a terminal.
+Progress ProgressBar(const Console& console) {
+  if (&console.err != &std::cerr || ::isatty(STDERR_FILENO) == 0) return {};
+  return [&err = console.err](size_t done, size_t total) {
+    constexpr size_t kWidth = 30;
+    const size_t filled = total > 0 ? done * kWidth / total : kWidth;
+    err << fmt::format("\rautoplay [{:<{}}] {}/{} games", std::string(filled, '#'), kWidth, done, total)
+        << (done == total ? "\n" : "") << std::flush;
+  };
+}
+
+}  // namespace
+
+CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
+  CLI::App& command =
+      *cli.add_subcommand("autoplay", "Let a bot play whole games of levels and report how hard they are");
+  auto* level = command.add_option("--level", levels_, "Play the shipped level \"Levels/N\" (several may be given)")
+                    ->type_name("N...")
+                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+  auto* file = command
+                   .add_option("--level-file", levelFile_,
+                               "Play this level file in place of \"Levels/N\", N being the number the file says")
+                   ->type_name("FILE");
+  auto* all = command.add_flag("--all", all_,
+                               "Play every shipped level: \"Levels/1\", \"Levels/2\", ... up to the first missing");
+  level->excludes(file)->excludes(all);
+  file->excludes(all);
+  command.add_option("--games", games_, "Games per level (default 100)")->type_name("G")->check(CLI::PositiveNumber);
+  command.add_option("--seed", seed_, "Seed of the first game; the next games take S+1, S+2, ... (default 1)")
+      ->type_name("S");
+  command.add_option("--bot", bot_, "random: any legal swap; greedy: the swap worth most (default greedy)")
+      ->type_name("NAME")
+      ->check(CLI::IsMember({"random", "greedy"}));
+  command.add_option("--jobs", jobs_, "Games played at once, each worker a process of its own (default: one per core)")
+      ->type_name("J")
+      ->check(CLI::PositiveNumber);
+  command
+      .add_option("--shard", shard_,
+                  "Play only share K of N: the games whose index i (0 for seed S) has i % N == K-1 (default 1/1)")
+      ->type_name("K/N");
+  command.add_flag("--json", json_, "JSON Lines: a \"game\" record per game, then a \"level\" record per level");
+  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
+      ->type_name("DIR");
+  command
+      .add_option("--max-seconds", maxSeconds_, "Game seconds after which a game ends as \"timeout\" (default 600)")
+      ->type_name("T")
+      ->check(CLI::PositiveNumber);
+  command.footer(
+      "Each game is played to its end, bonus phase included, by touches at the squares as a player makes\n"
+      "them; a lost game is not continued. Both bots are deterministic: the same seed, the same game.\n"
+      "Per level: games, wins, win rate, moves used (mean, p95; moves left when won are not used), score\n"
+      "(mean), how many games ended with 0, 1, 2 and 3 stars, and the win rate of the best 10% of the\n"
+      "games by moves left.\n"
+      "--json game record: {\"event\":\"game\",\"level\",\"seed\",\n"
+      "\"result\":win|lose|undecided|timeout|error,\"score\",\"movesUsed\",\"movesLeft\",\"stars\"};\n"
+      "level record: {\"event\":\"level\",\"level\",\"games\",\"wins\",\"winRate\",\"movesUsed\":{\"mean\",\"p95\"},\n"
+      "\"scoreMean\",\"stars\":[0,1,2,3 stars],\"bestTenthWinRate\"}.\n"
+      "The game records of the shards of one run can be merged.\n"
+      "Exit codes: 0 the games were played, 1 a level was rejected or a worker failed, 2 usage error.");
+  return command;
+}
+
+int AutoplayCommand::Run(const Console& console) {
+  if (levels_.empty() && levelFile_.empty() && !all_) {
+    console.err << "autoplay: give --level N..., --level-file FILE or --all\nRun with --help for more information.\n";
+    return kExitUsage;
+  }
+  if (!std::isfinite(maxSeconds_)) {
+    console.err << "autoplay: --max-seconds must be a finite number of seconds\n";
+    return kExitUsage;
+  }
+  std::string shardError;
+  const std::optional<Shard> shard = ParseShard(shard_, shardError);
+  if (!shard) {
+    console.err << "autoplay: " << shardError << '\n';
+    return kExitUsage;
+  }
+  const BotKind bot = *BotNamed(bot_);  // the option accepts only the bots' names
+  const int32_t jobs = jobs_ > 0 ? jobs_ : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+
+  const ResourceRoot resources(resources_);
+  ItemDataMap catalogue;
+  std::vector<FileReport> reports{LintCatalogue(catalogue)};
+  std::vector<int32_t> levels;
+  for (const int32_t number : all_ ? ShippedLevelNumbers() : levels_) {
+    if (std::find(levels.begin(), levels.end(), number) == levels.end()) levels.push_back(number);  // once each
+  }
+  if (all_ && levels.empty()) {
+    console.err << fmt::format("autoplay: no levels found under {}\n", (rt::Resources::Root() / "Levels").string());
+    return kExitProblems;
+  }
+  std::optional<std::string> standIn;
+  if (!levelFile_.empty()) {
+    reports.push_back(LintLevel(levelFile_, levelFile_, catalogue, std::nullopt));
+    if (reports.back().problems.empty()) {
+      standIn = ReadTextFile(levelFile_).text;
+      const int32_t number = standIn ? LevelNumberOf(*standIn) : 0;
+      if (number < 1) reports.back().problems.push_back({"level", "expected a level number of 1 or more"});
+      levels = {number};
+    }
+  } else {
+    for (const int32_t number : levels) {
+      std::string name = LevelResourcePath(number);
+      if (const auto path = rt::Resources::Resolve(name, rt::ResourceKind::Text)) {
+        reports.push_back(LintLevel(std::move(name), *path, catalogue, number));
+      } else {
+        reports.push_back(
+            {std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}});
+      }
+    }
+  }
+  bool rejected = false;
+  for (const FileReport& report : reports) {
+    for (const DataProblem& problem : report.problems) console.err << FormatProblem(report.name, problem) << '\n';
+    rejected = rejected || !report.problems.empty();
+  }
+  if (rejected) {
+    console.err << "autoplay: the levels cannot be played\n";
+    return kExitProblems;
+  }
+  if (standIn) {
+    rt::ResourceCache::Settle(LevelResourcePath(levels.front()), rt::LoadOutcome<std::string>{std::move(*standIn), {}});
+  }
+
+  std::vector<Game> games;
+  for (const int32_t level : levels) {
+    for (uint32_t index = 0; index < static_cast<uint32_t>(games_); ++index) {
+      if (shard->Plays(index)) games.push_back({level, seed_ + index});
+    }
+  }
+  std::string error;
+  const auto records = PlayInWorkers(
+      games.size(), jobs, [&](size_t game) { return PlayOne(games[game], bot, maxSeconds_, console.err); },
+      ProgressBar(console), error);
+  if (!records) {
+    console.err << "autoplay: " << error << '\n';
+    return kExitProblems;
+  }
+
+  std::map<int32_t, std::vector<GameRecord>> byLevel;
+  for (const GameRecord& record : *records) {
+    if (json_) WriteJsonLine(console.out, GameRecordJson(record));
+    byLevel[record.level].push_back(record);
+  }
+  for (const int32_t level : levels) {
+    const LevelSummary summary = Summarise(level, byLevel[level]);
+    if (json_) {
+      WriteJsonLine(console.out, SummaryJson(summary));
+    } else {
+      WriteSummaryText(console.out, summary);
+    }
+  }
+  return kExitOk;
+}
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,33 @@
+// `tessera-cli autoplay (--level N... | --level-file FILE | --all) [--games G] [--seed S] [--bot NAME]
+// [--jobs J] [--shard K/N] [--json]`: a bot plays G whole games of each level, seeds S, S+1, …, through
+// the touches a player makes, and the command reports how the level went for it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/command.h"
+
+namespace Tessera::Tools {
+
+class AutoplayCommand : public Command {
+ public:
+  CLI::App& Declare(CLI::App& cli) override;
+  int Run(const Console& console) override;
+
+ private:
+  std::vector<int32_t> levels_;
+  std::string levelFile_;
+  bool all_ = false;
+  int32_t games_ = 100;
+  uint32_t seed_ = 1;
+  std::string bot_ = "greedy";
+  int32_t jobs_ = 0;  // 0: one per core
+  std::string shard_ = "1/1";
+  bool json_ = false;
+  std::string resources_;
+  double maxSeconds_ = 600;
+};
+
+}  // namespace Tessera::Tools

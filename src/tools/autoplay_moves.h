@@ -1,0 +1,25 @@
+// The swaps a player can make on the board as it stands: two neighbours whose squares allow the swap
+// and that make a line, or that are a combination of specials or the colourful piece. Only squares the
+// player may touch count (a tutorial step allows only its own).
+#pragma once
+
+#include <vector>
+
+#include "tools/run_script.h"
+
+namespace Tessera {
+class LevelManager;
+}
+
+namespace Tessera::Tools {
+
+struct BotSwap {
+  BoardCell from;  // touched first: for a line, the piece that moves into it
+  BoardCell to;
+  bool special = false;  // a combination of specials rather than a line
+};
+
+// Every such swap once, in the move finder's scanning order.
+std::vector<BotSwap> LegalSwaps(const LevelManager& level);
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,113 @@
+#include "tools/render_command.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "tools/game_picture.h"
+#include "tools/level_file_overlay.h"
+
+namespace Tessera::Tools {
+namespace {
+
+// The software renderer's own limit on a side.
+constexpr int kLargestSide = 16384;
+// Game time a picture may wait for: far beyond any level's start, short enough to step through.
+constexpr double kLatestMoment = 3600;
+
+std::optional<int> ParseSide(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kLargestSide) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// "WxH", both whole numbers of pixels.
+std::optional<PictureSize> ParseSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return std::nullopt;
+  const auto width = ParseSide(text.substr(0, cross));
+  const auto height = ParseSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return PictureSize{*width, *height};
+}
+
+#ifdef TESSERA_HAS_RENDERER
+// A fresh game of `level`, stepped for `seconds`, drawn at `size` into `out`.
+int DrawGame(const Console& console, int32_t level, PictureSize size, double seconds, uint32_t seed,
+             const std::string& out) {
+  const auto picture = GamePicture::Start(level, size, seed, console.err);
+  if (!picture) return kExitProblems;
+  picture->Advance(seconds);
+  const rt::sdl::PixelImage image = picture->Render();
+  if (!image.SavePng(out)) {
+    console.err << fmt::format("render: cannot write {}\n", out);
+    return kExitProblems;
+  }
+  console.out << fmt::format("{} ({} x {}, level {} at {} s)\n", out, size.width, size.height, level, seconds);
+  return kExitOk;
+}
+#endif
+
+}  // namespace
+
+CLI::App& RenderCommand::Declare(CLI::App& cli) {
+  CLI::App& command =
+      *cli.add_subcommand("render", "Draw the game screen of a fresh game at a moment into a PNG file");
+  auto* level = command.add_option("--level", level_, "Draw the shipped level \"Levels/N\"")
+                    ->type_name("N")
+                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+  auto* file = command
+                   .add_option("--level-file", levelFile_,
+                               "Draw this level file in place of \"Levels/N\", N being the number the file says")
+                   ->type_name("FILE");
+  level->excludes(file);
+  command.add_option("--out", out_, "The PNG file to write")->type_name("FILE.png")->required();
+  command.add_option("--size", size_, "Picture size in pixels (default 480x800)")->type_name("WxH");
+  command.add_option("--at", at_, "Game seconds after the level starts (default 1)")->type_name("SECONDS");
+  command.add_option("--seed", seed_, "Seed of the game's random draws (default 1)")->type_name("S");
+  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
+      ->type_name("DIR");
+  command.footer(
+      "Exit codes: 0 the picture is written, 1 the level was rejected (its problems on stderr) or the picture\n"
+      "could not be drawn or written, 2 usage error or a build without the renderer.");
+  return command;
+}
+
+int RenderCommand::Run(const Console& console) {
+  if (level_ == 0 && levelFile_.empty()) {
+    console.err << "render: give --level N or --level-file FILE\nRun with --help for more information.\n";
+    return kExitUsage;
+  }
+  const std::optional<PictureSize> size = ParseSize(size_);
+  if (!size) {
+    console.err << fmt::format("render: --size must be WxH, each side 1 to {} pixels, not \"{}\"\n", kLargestSide,
+                               size_);
+    return kExitUsage;
+  }
+  if (!std::isfinite(at_) || at_ < 0 || at_ > kLatestMoment) {
+    console.err << fmt::format("render: --at must be 0 to {} seconds\n", kLatestMoment);
+    return kExitUsage;
+  }
+#ifdef TESSERA_HAS_RENDERER
+  const ResourceScope resources(resources_);
+  ChosenLevel chosen = ChooseLevel(level_, levelFile_);
+  PrintProblems(console, chosen);
+  if (!chosen.Playable()) {
+    console.err << fmt::format("render: {} cannot be drawn\n", chosen.report.name);
+    return kExitProblems;
+  }
+  InstallStandIn(chosen);
+  return DrawGame(console, chosen.level, *size, at_, seed_, out_);
+#else
+  console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";
+  return kExitUsage;
+#endif
+}
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,30 @@
+// `tessera-cli render (--level N | --level-file FILE) --out FILE.png [--size WxH] [--at SECONDS] [--seed S]
+// [--resources DIR]`: draws the game screen (board, HUD) of a fresh game at that moment through SDL's
+// software renderer, without a display, and writes it as a PNG file.
+// Exit 0 when the picture is written, 1 when the level is rejected or nothing could be drawn or written,
+// 2 on a usage error or in a build without the renderer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "tools/command.h"
+
+namespace Tessera::Tools {
+
+class RenderCommand : public Command {
+ public:
+  CLI::App& Declare(CLI::App& cli) override;
+  int Run(const Console& console) override;
+
+ private:
+  int32_t level_ = 0;
+  std::string levelFile_;
+  std::string out_;
+  std::string size_ = "480x800";
+  double at_ = 1.0;
+  uint32_t seed_ = 1;
+  std::string resources_;
+};
+
+}  // namespace Tessera::Tools
