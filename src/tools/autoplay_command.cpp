@@ -20,6 +20,7 @@
 #include "tools/autoplay_bot.h"
 #include "tools/autoplay_report.h"
 #include "tools/autoplay_workers.h"
+#include "tools/level_file_overlay.h"
 #include "tools/level_lint.h"
 #include "tools/run_game.h"
 #include "tools/text_file.h"
@@ -30,23 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The resource root for the command, and the level file standing in for "Levels/N" (a cached text):
-// both undone afterwards.
-class ResourceRoot {
- public:
-  explicit ResourceRoot(const std::string& root) : previous_(rt::Resources::Root()) {
-    if (!root.empty()) rt::Resources::SetRoot(root);
-  }
-  ~ResourceRoot() {
-    rt::Resources::ClearCache();
-    rt::Resources::SetRoot(previous_);
-  }
-  ResourceRoot(const ResourceRoot&) = delete;
-  ResourceRoot& operator=(const ResourceRoot&) = delete;
-
- private:
-  fs::path previous_;
-};
 
 struct Game {
   int32_t level = 0;
@@ -80,12 +64,6 @@ GameRecord PlayOne(const Game& game, BotKind kind, double maxSeconds, std::ostre
   return record;
 }
 
-// The level's number as its file says; the file passed lint, so "level" is a number.
-int32_t LevelNumberOf(const std::string& text) {
-  const auto document = nlohmann::json::parse(text, nullptr, false);
-  const auto found = document.is_object() ? document.find("level") : document.end();
-  return found != document.end() && found->is_number_integer() ? found->get<int32_t>() : 0;
-}
 
 // "\rautoplay: 120/400 games" on a terminal.
 Progress ProgressBar(const Console& console) {
@@ -167,49 +145,39 @@ int AutoplayCommand::Run(const Console& console) {
   const BotKind bot = *BotNamed(bot_);  // the option accepts only the bots' names
   const int32_t jobs = jobs_ > 0 ? jobs_ : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
-  const ResourceRoot resources(resources_);
-  ItemDataMap catalogue;
-  std::vector<FileReport> reports{LintCatalogue(catalogue)};
-  std::vector<int32_t> levels;
+  const ResourceScope resources(resources_);
+  std::vector<int32_t> numbers;
   for (const int32_t number : all_ ? ShippedLevelNumbers() : levels_) {
-    if (std::find(levels.begin(), levels.end(), number) == levels.end()) levels.push_back(number);  // once each
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);  // once each
   }
-  if (all_ && levels.empty()) {
+  if (all_ && numbers.empty()) {
     console.err << fmt::format("autoplay: no levels found under {}\n", (rt::Resources::Root() / "Levels").string());
     return kExitProblems;
   }
-  std::optional<std::string> standIn;
+  std::vector<ChosenLevel> chosen;
   if (!levelFile_.empty()) {
-    reports.push_back(LintLevel(levelFile_, levelFile_, catalogue, std::nullopt));
-    if (reports.back().problems.empty()) {
-      standIn = ReadTextFile(levelFile_).text;
-      const int32_t number = standIn ? LevelNumberOf(*standIn) : 0;
-      if (number < 1) reports.back().problems.push_back({"level", "expected a level number of 1 or more"});
-      levels = {number};
-    }
+    chosen.push_back(ChooseLevel(0, levelFile_));
   } else {
-    for (const int32_t number : levels) {
-      std::string name = LevelResourcePath(number);
-      if (const auto path = rt::Resources::Resolve(name, rt::ResourceKind::Text)) {
-        reports.push_back(LintLevel(std::move(name), *path, catalogue, number));
-      } else {
-        reports.push_back(
-            {std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}});
-      }
-    }
+    for (const int32_t number : numbers) chosen.push_back(ChooseLevel(number, {}));
   }
   bool rejected = false;
-  for (const FileReport& report : reports) {
-    for (const DataProblem& problem : report.problems) console.err << FormatProblem(report.name, problem) << '\n';
-    rejected = rejected || !report.problems.empty();
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    if (i == 0) {
+      PrintProblems(console, chosen[i]);  // the catalogue's problems once
+    } else {
+      for (const DataProblem& problem : chosen[i].report.problems) {
+        console.err << FormatProblem(chosen[i].report.name, problem) << '\n';
+      }
+    }
+    rejected = rejected || !chosen[i].Playable();
   }
   if (rejected) {
     console.err << "autoplay: the levels cannot be played\n";
     return kExitProblems;
   }
-  if (standIn) {
-    rt::ResourceCache::Settle(LevelResourcePath(levels.front()), rt::LoadOutcome<std::string>{std::move(*standIn), {}});
-  }
+  InstallStandIn(chosen.front());
+  std::vector<int32_t> levels;
+  for (const ChosenLevel& level : chosen) levels.push_back(level.level);
 
   std::vector<Game> games;
   for (const int32_t level : levels) {
