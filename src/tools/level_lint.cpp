@@ -43,7 +43,7 @@ FileReport LintLevel(std::string name, const fs::path& file, const ItemDataMap& 
     report.problems = ValidateLevelText(*text.text, catalogue, number);
   } else {
     // A file named on the command line is not named twice.
-    const std::string what = report.name == file.string() ? "" : " " + file.string();
+    const std::string what = report.name == file.string() ? std::string() : fmt::format(" {}", file.string());
     report.problems.push_back({"", fmt::format("cannot read{}: {}", what, text.error)});
   }
   return report;
