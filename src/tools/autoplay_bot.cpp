@@ -150,7 +150,7 @@ int32_t SwapWorth(const LevelManager& level, const BotSwap& swap) {
 
 std::optional<BotSwap> Bot::Choose(const LevelManager& level) {
   const std::vector<BotSwap> swaps = LegalSwaps(level);
-  if (swaps.empty()) return std::nullopt;
+  if (swaps.empty()) return TutorialSwap();
   if (kind_ == BotKind::Random) {
     std::uniform_int_distribution<size_t> pick(0, swaps.size() - 1);
     return swaps[pick(random_)];

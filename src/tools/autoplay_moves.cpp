@@ -5,6 +5,7 @@
 #include "board/square.h"
 #include "engine/ai.h"
 #include "engine/ai_patterns.h"
+#include "engine/level_guide_manager.h"
 #include "engine/level_manager.h"
 
 namespace Tessera::Tools {
@@ -43,6 +44,17 @@ std::vector<BotSwap> LegalSwaps(const LevelManager& level) {
     }
   }
   return swaps;
+}
+
+std::optional<BotSwap> TutorialSwap() {
+  const LevelGuideManager* guide = LevelGuideManager::Instance();
+  if (guide == nullptr || !guide->guideing()) return std::nullopt;
+  const auto& steps = guide->guideDataList();
+  const auto current = static_cast<size_t>(guide->current());
+  if (current >= steps.size() || steps[current].inputPoints.size() < 2) return std::nullopt;
+  const Point& from = steps[current].inputPoints[0];
+  const Point& to = steps[current].inputPoints[1];
+  return BotSwap{{from.x, from.y}, {to.x, to.y}};
 }
 
 }  // namespace Tessera::Tools

@@ -3,6 +3,7 @@
 // player may touch count (a tutorial step allows only its own).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "tools/run_script.h"
@@ -21,5 +22,9 @@ struct BotSwap {
 
 // Every such swap once, in the move finder's scanning order.
 std::vector<BotSwap> LegalSwaps(const LevelManager& level);
+
+// While a tutorial step shows, its own two cells, whether or not they make a line: a player left
+// with nothing else to touch tries them, and a swap that makes no line ends the tutorial.
+std::optional<BotSwap> TutorialSwap();
 
 }  // namespace Tessera::Tools

@@ -76,6 +76,18 @@ TEST(Autoplay, TheRandomBotMissesWhereTheGreedyOneWins) {
   EXPECT_DOUBLE_EQ(level["winRate"].get<double>(), wins / 10.0);
 }
 
+// The tutorial allows only a swap that makes no line: the bot tries it as a player would, the
+// tutorial ends, and the game is won instead of waiting for ever.
+TEST(Autoplay, ATutorialStepThatMakesNoLineDoesNotHoldTheBot) {
+  const std::string level = (Fixtures() / "run" / "tutorial-dead-end.json").string();
+  const ToolRun run = Autoplay({"--level-file", level, "--games", "1", "--jobs", "1", "--max-seconds", "60"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const auto games = Records(run, "game");
+  ASSERT_EQ(games.size(), 1u);
+  EXPECT_EQ(games.front()["result"], "win");
+  EXPECT_EQ(games.front()["movesUsed"], 1);
+}
+
 TEST(Autoplay, WorkersAndShardsPlayTheSameGamesAsOneProcess) {
   const std::vector<std::string> game{"--level", "1", "--games", "4", "--bot", "random"};
   const auto with = [&](std::vector<std::string> extra) {
