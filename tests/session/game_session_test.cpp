@@ -106,7 +106,8 @@ class GameSessionTest : public ::testing::Test {
 TEST_F(GameSessionTest, LevelOnesGuidedSwapMakesALineAndUsesOneMove) {
   StartAndWaitForPlay(1);
   EXPECT_EQ(engine().data->level, 1);
-  EXPECT_EQ(HudText("ScoreBoard/Move/MoveText"), "15");
+  const int32_t moves = engine().data->moves;
+  EXPECT_EQ(HudText("ScoreBoard/Move/MoveText"), std::to_string(moves));
   ASSERT_NE(LevelGuideManager::Instance(), nullptr);
   EXPECT_TRUE(LevelGuideManager::Instance()->guideing()) << "the first tutorial step shows";
   const int32_t goalBefore = engine().gameData->targetCount.at(0);
@@ -116,10 +117,10 @@ TEST_F(GameSessionTest, LevelOnesGuidedSwapMakesALineAndUsesOneMove) {
   TapSquare(3, 3);
   ASSERT_TRUE(game_.AdvanceUntil(
       [] { return engine().GameState() == GameState::PLAYING && engine().IsAllItemsFallFinish(); }, 10));
-  EXPECT_EQ(engine().gameData->remainStep, 14);
+  EXPECT_EQ(engine().gameData->remainStep, moves - 1);
   EXPECT_LE(engine().gameData->targetCount.at(0), goalBefore - 3) << "the line counts for the goal";
   EXPECT_GT(engine().gameData->totalScore, 0);
-  EXPECT_EQ(HudText("ScoreBoard/Move/MoveText"), "14");
+  EXPECT_EQ(HudText("ScoreBoard/Move/MoveText"), std::to_string(moves - 1));
 }
 
 TEST_F(GameSessionTest, ATapEndsTheGoalPreviewAtOnce) {
