@@ -412,7 +412,11 @@ def stripe(index, horizontal):
 
 
 def bomb(index):
-    defs, body = piece(index)
+    return cell_svg(*bomb_parts(index))
+
+
+def bomb_parts(index, ident='p'):
+    defs, body = piece(index, ident=ident)
     c = CELL / 2
     defs += radial('bombcore', c - 6, c - 2, 26, [(0, '#6b6b8a', 1), (100, '#1d1b2e', 1)], c - 8, c - 8)
     mark = (path('M%s,%s Q%s,%s %s,%s' % (n(c + 10), n(c - 16), n(c + 20), n(c - 34), n(c + 32), n(c - 30)),
@@ -421,7 +425,7 @@ def bomb(index):
             rect(c + 4, c - 22, 12, 9, rx=2, fill='#4a4a66', stroke='#ffffff', width=2) +
             circle(c - 8, c - 4, 5, fill='#ffffff', opacity=0.6) +
             spark_star(c + 33, c - 31, 11, '#ffe14a', '#ff7a00'))
-    return cell_svg(defs, body + mark)
+    return defs, body + mark
 
 
 def spark_star(cx, cy, r, fill, stroke):
@@ -482,6 +486,10 @@ def count_badge(count, font):
 
 
 def colorful():
+    return cell_svg(*colorful_parts())
+
+
+def colorful_parts():
     c = CELL / 2
     wedges = []
     for k, colour in enumerate(COLOURS):
@@ -493,7 +501,7 @@ def colorful():
     body = (circle(c + 2, c + 5, 50, fill='#000000', opacity=0.18) + circle(c, c, 50, fill=INK) + ''.join(wedges) +
             circle(c, c, 46, fill='url(#gloss)') + circle(c, c, 14, fill='#ffffff', stroke=INK, width=3) +
             spark_star(c + 30, c - 34, 12, '#ffffff', '#ffd23f') + spark_star(c - 36, c + 30, 8, '#ffffff', '#ffd23f'))
-    return cell_svg(defs, body)
+    return defs, body
 
 
 def farm(charge):
@@ -866,11 +874,15 @@ def ring():
 
 def stripe_sweep():
     """The row or column sweep: a beam across the board, bright in the middle, fading at its ends."""
-    defs = (linear('beamx', 0, 0, 1024, 0, [(0, '#ffffff'), (50, '#ffffff'), (100, '#ffffff')]) +
-            linear('beamy', 0, 0, 0, 96, [(0, '#fff7b0'), (35, '#ffffff'), (65, '#ffffff'), (100, '#fff7b0')]))
-    body = (rect(0, 8, 1024, 80, rx=40, fill='#ffe066', opacity=0.35) +
-            rect(16, 24, 992, 48, rx=24, fill='url(#beamy)', opacity=0.9) +
-            rect(32, 40, 960, 16, rx=8, fill='#ffffff'))
+    def faded(ident, colour, edge):
+        stops = ''.join('<stop offset="%s%%" stop-color="%s" stop-opacity="%s"/>' % (n(o), colour, n(a))
+                        for o, a in ((0, 0), (edge, 1), (100 - edge, 1), (100, 0)))
+        return ('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="1024" y2="0">%s'
+                '</linearGradient>' % (ident, stops))
+    defs = faded('glow', '#ffd23f', 20) + faded('band', '#fff6c4', 12) + faded('core', '#ffffff', 6)
+    body = (rect(0, 8, 1024, 80, rx=40, fill='url(#glow)', opacity=0.5) +
+            rect(16, 24, 992, 48, rx=24, fill='url(#band)', opacity=0.9) +
+            rect(32, 40, 960, 16, rx=8, fill='url(#core)'))
     return svg(1024, 96, body, defs)
 
 
@@ -1061,6 +1073,227 @@ def background():
     return svg(480, 800, rect(0, 0, 480, 800, fill='url(#sky)') + bubbles, defs)
 
 
+# --- Tutorial pictures: a small before-and-after diagram per step, and its words ---------------------------
+# A diagram is the board before the guided swap (an arrow shows the piece that moves), a big arrow, and the
+# board after it. Boards are written as rows of cells: a colour number, 'S'/'s' + colour for a column or
+# row stripe, 'B' + colour for a bomb, 'C' for the colourful piece, '' for an empty cell. Pieces keep the
+# board's shapes, so a step reads without colour too.
+
+GUIDE_SIZE = (300, 120)   # the guide frame's picture rect
+GUIDE_TEXT_WIDTH = 340    # the guide frame's text rect: two lines at most
+
+
+class GuideBoard:
+    """One board of a diagram: its cells at (x, y) with `cell` pixels a side, and what is drawn over them."""
+
+    def __init__(self, rows, x, y, cell):
+        self.rows, self.x, self.y, self.cell = rows, x, y, cell
+
+    def centre(self, row, col):
+        return self.x + (col + 0.5) * self.cell, self.y + (row + 0.5) * self.cell
+
+    def draw(self, defs, under=''):
+        """The board's back and cells, `under` over the cells, then the items."""
+        s = self.cell
+        width, height = len(self.rows[0]) * s, len(self.rows) * s
+        out = [rect(self.x - 4, self.y - 4, width + 8, height + 8, rx=10, fill='#eaf3ff', stroke=INK, width=3)]
+        for r, row in enumerate(self.rows):
+            for c, item in enumerate(row):
+                if (r + c) % 2:
+                    out.append(rect(self.x + c * s, self.y + r * s, s, s, rx=4, fill='#d7e7fb'))
+        out.append(under)
+        for r, row in enumerate(self.rows):
+            for c, item in enumerate(row):
+                if item:
+                    out.append(guide_item(item, self.x + c * s, self.y + r * s, s, defs))
+        return ''.join(out)
+
+
+def guide_item(item, x, y, size, defs):
+    """A board item drawn in a cell of `size` pixels whose top-left is (x, y)."""
+    kind, colour = ('P', int(item)) if item.isdigit() else (item[0], int(item[1:] or 0))
+    if kind == 'C':
+        part_defs, body = colorful_parts()
+    elif kind == 'B':
+        part_defs, body = bomb_parts(colour, ident='g%d' % colour)
+    else:
+        part_defs, body = piece(colour, ident='g%d' % colour)
+        if kind in 'Ss':
+            body += arrow_band(kind == 's')
+    if part_defs not in defs:
+        defs.append(part_defs)
+    return group(body, 'translate(%s %s) scale(%s)' % (n(x), n(y), n(size / CELL)))
+
+
+def swap_arrow(a, b, cell):
+    """A bold arrow from the centre of the piece that moves to the cell it moves to, with a touch ring."""
+    (x0, y0), (x1, y1) = a, b
+    length = math.hypot(x1 - x0, y1 - y0)
+    ux, uy = (x1 - x0) / length, (y1 - y0) / length
+    px, py = -uy, ux
+    tail, head = 0.15 * length, 1.2 * length
+    neck = head - 14
+    points = [(tail, -5), (neck, -5), (neck, -12), (head, 0), (neck, 12), (neck, 5), (tail, 5)]
+    shape = [(x0 + ux * t + px * w, y0 + uy * t + py * w) for t, w in points]
+    ring = cell * 0.3
+    return (circle(x0, y0, ring, stroke='#ffffff', width=3) + circle(x0, y0, ring, stroke=INK, width=1.5, opacity=0.6) +
+            path(polygon_d(shape), fill='#ffffff', stroke=INK, width=3))
+
+
+def line_glow(board, cells):
+    """The glow behind a line of matched cells."""
+    (r0, c0), (r1, c1) = cells[0], cells[-1]
+    s = board.cell
+    x, y = board.x + min(c0, c1) * s, board.y + min(r0, r1) * s
+    w, h = (abs(c1 - c0) + 1) * s, (abs(r1 - r0) + 1) * s
+    return rect(x + 1, y + 1, w - 2, h - 2, rx=s / 2.4, fill='#ffe27a', stroke=GOLD, width=3, opacity=0.85)
+
+
+def sparkles(board, cells):
+    out = []
+    for r, c in cells:
+        x, y = board.centre(r, c)
+        out.append(spark_star(x, y, board.cell * 0.32, '#ffffff', GOLD))
+    return ''.join(out)
+
+
+def column_beam(board, col):
+    x, _ = board.centre(0, col)
+    top, bottom = board.y - 6, board.y + len(board.rows) * board.cell + 6
+    w = board.cell * 0.62
+    return (rect(x - w / 2, top, w, bottom - top, rx=w / 2, fill='#ffd23f', stroke=GOLD_DARK, width=2,
+                 opacity=0.9) +
+            rect(x - w / 4, top + 5, w / 2, bottom - top - 10, rx=w / 4, fill='#fffbe0'))
+
+
+def blast(board, row, col):
+    x, y = board.centre(row, col)
+    r = board.cell * 0.95
+    rays = []
+    for k in range(12):
+        a, b = math.radians(30 * k), math.radians(30 * k + 12)
+        rays.append(polygon_d([(x, y), (x + r * math.cos(a), y + r * math.sin(a)),
+                               (x + r * 0.78 * math.cos(b), y + r * 0.78 * math.sin(b))]))
+    return (path(' '.join(rays), fill='#ffb347', opacity=0.85) + circle(x, y, r * 0.72, fill='#ffe27a', opacity=0.9) +
+            circle(x, y, r * 0.4, fill='#ffffff'))
+
+
+def bolt(a, b):
+    """The colourful piece's lightning between two cell centres."""
+    (x0, y0), (x1, y1) = a, b
+    length = math.hypot(x1 - x0, y1 - y0)
+    px, py = -(y1 - y0) / length, (x1 - x0) / length
+    points = []
+    for k in range(6):
+        t = k / 5
+        wobble = 0 if k in (0, 5) else (5 if k % 2 else -5)
+        points.append((x0 + (x1 - x0) * t + px * wobble, y0 + (y1 - y0) * t + py * wobble))
+    d = 'M' + ' L'.join('%s,%s' % (n(x), n(y)) for x, y in points)
+    return path(d, stroke='#b98cff', width=7, opacity=0.6) + path(d, stroke='#ffffff', width=2.5)
+
+
+def guide_diagram(before, after, swap, over_after):
+    """Before and after boards side by side; `swap` is ((row, col), (row, col)) on the first board and
+    `over_after(board)` what is drawn over the second (glows go under its pieces, the rest over them)."""
+    width, height = GUIDE_SIZE
+    cols, rows = len(before[0]), len(before)
+    gap = 50 if cols < 5 else 40
+    cell = min(36, (width - gap - 16) / (2 * cols), (height - 12) / rows)
+    board_w = cols * cell
+    x0 = (width - 2 * board_w - gap) / 2
+    y0 = (height - rows * cell) / 2
+    first = GuideBoard(before, x0, y0, cell)
+    second = GuideBoard(after, x0 + board_w + gap, y0, cell)
+    defs = []
+    under, over = over_after(second)
+    body = [first.draw(defs), swap_arrow(first.centre(*swap[0]), first.centre(*swap[1]), cell)]
+    body.append(second.draw(defs, under) + over)
+    mid_x, mid_y = width / 2, height / 2
+    body.append(path(polygon_d([(mid_x - 18, mid_y - 7), (mid_x + 2, mid_y - 7), (mid_x + 2, mid_y - 16),
+                                (mid_x + 20, mid_y), (mid_x + 2, mid_y + 16), (mid_x + 2, mid_y + 7),
+                                (mid_x - 18, mid_y + 7)]), fill=GOLD, stroke=INK, width=3))
+    return svg(width, height, ''.join(body), ''.join(defs))
+
+
+def guide_pictures():
+    """The eight tutorial diagrams, by resource name under guide/."""
+    row3 = [(1, 0), (1, 1), (1, 2)]
+    col3 = [(0, 2), (1, 2), (2, 2)]
+    return {
+        # Level 1: a piece moves down into a row of three; a piece moves right into a column of three.
+        'guide_swap_row': guide_diagram(
+            [['3', '1', '0'], ['0', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, []))),
+        'guide_swap_column': guide_diagram(
+            [['1', '2', '0'], ['3', '1', '0'], ['2', '0', '3']],
+            [['1', '2', '0'], ['3', '1', '0'], ['2', '3', '0']], ((2, 1), (2, 2)),
+            lambda b: (line_glow(b, col3), '')),
+        # Level 2: four in a row make a column stripe; the stripe, matched, clears its column.
+        'guide_make_stripe': guide_diagram(
+            [['3', '2', '1', '3'], ['1', '1', '0', '1'], ['2', '3', '2', '0']],
+            [['3', '2', '0', '3'], ['', '', 'S1', ''], ['2', '3', '2', '0']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, [(1, 0), (1, 3)]), sparkles(b, [(1, 0), (1, 1), (1, 3)]))),
+        'guide_use_stripe': guide_diagram(
+            [['3', '2', 'S1'], ['1', '1', '0'], ['2', '3', '2']],
+            [['3', '2', ''], ['', '', ''], ['2', '3', '']], ((0, 2), (1, 2)),
+            lambda b: ('', column_beam(b, 2) + sparkles(b, [(1, 0), (1, 1)]))),
+        # Level 3: a T of five makes a bomb; the bomb, matched, blasts the cells around it.
+        'guide_make_bomb': guide_diagram(
+            [['1', '2', '3'], ['2', '0', '2'], ['3', '2', '1'], ['1', '2', '0']],
+            [['1', '0', '3'], ['', 'B2', ''], ['3', '', '1'], ['1', '', '0']], ((0, 1), (1, 1)),
+            lambda b: (line_glow(b, [(1, 0), (1, 2)]) + line_glow(b, [(1, 1), (3, 1)]),
+                       sparkles(b, [(1, 0), (1, 2), (2, 1), (3, 1)]))),
+        'guide_use_bomb': guide_diagram(
+            [['3', '1', 'B2'], ['2', '2', '0'], ['1', '3', '1']],
+            [['3', '', ''], ['', '', ''], ['1', '', '']], ((0, 2), (1, 2)),
+            lambda b: ('', blast(b, 1, 2))),
+        # Level 4: five in a row make the colourful piece; swapped with a piece, it clears that colour.
+        'guide_make_colorful': guide_diagram(
+            [['2', '0', '3', '1', '2'], ['3', '3', '1', '3', '3']],
+            [['2', '0', '1', '1', '2'], ['', '', 'C', '', '']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, [(1, 0), (1, 4)]), sparkles(b, [(1, 0), (1, 1), (1, 3), (1, 4)]))),
+        'guide_use_colorful': guide_diagram(
+            [['0', 'C', '1'], ['2', '0', '3'], ['0', '1', '0']],
+            [['', '', '1'], ['2', '', '3'], ['', '1', '']], ((0, 1), (1, 1)),
+            lambda b: ('', ''.join(bolt(b.centre(1, 1), b.centre(r, c)) for r, c in ((0, 0), (0, 1), (2, 0), (2, 2))) +
+                       sparkles(b, [(0, 0), (0, 1), (2, 0), (2, 2)]))),
+    }
+
+
+GUIDE_TEXTS = {
+    'text_level1_step1': ['Swap two pieces to', 'line up three!'],
+    'text_level1_step2': ['Lines can go', 'up and down too!'],
+    'text_level2_step1': ['Line up four to make', 'a striped piece!'],
+    'text_level2_step2': ['Match the stripe to', 'clear its whole line!'],
+    'text_level3_step1': ['Make a T or an L', 'of five for a bomb!'],
+    'text_level3_step2': ['Match the bomb to', 'blast all around it!'],
+    'text_level4_step1': ['Line up five to make', 'a rainbow piece!'],
+    'text_level4_step2': ['Swap the rainbow piece', 'to clear a whole colour!'],
+}
+
+
+def guide_text(lines, font, size=24):
+    """A tutorial's words: up to two centred lines in the game's font, dark on the frame's cream."""
+    widths = [font.outline(line, size, 0, 0)[1] for line in lines]
+    if max(widths) > GUIDE_TEXT_WIDTH - 12:
+        size *= (GUIDE_TEXT_WIDTH - 12) / max(widths)
+        widths = [font.outline(line, size, 0, 0)[1] for line in lines]
+    ascent = font.ascent / font.units * size
+    descent = -font.descent / font.units * size
+    step = (ascent + descent) * 0.95
+    pad = 6
+    width, height = GUIDE_TEXT_WIDTH, 2 * pad + ascent + descent + step * (len(lines) - 1)
+    defs = linear('words', 0, pad, 0, height - pad, [(0, '#8a5ad8'), (100, '#4b1a94')])
+    body = []
+    for k, line in enumerate(lines):
+        d, _ = font.outline(line, size, 0, 0)
+        place = 'transform="translate(%s %s)"' % (n((width - widths[k]) / 2), n(pad + ascent + k * step))
+        body.append(path(d, fill='#ffffff', stroke='#ffffff', width=size * 0.2, extra=place) +
+                    path(d, fill='url(#words)', extra=place))
+    return svg(width, height, ''.join(body), defs)
+
+
 # --- The list --------------------------------------------------------------------------------------------
 
 FRAME_PIECES = ['upLeftFrame', 'upRightFrame', 'bottomLeftFrame', 'bottomRightFrame', 'upFrame_1', 'upFrame_2',
@@ -1151,6 +1384,10 @@ def pictures(font):
     out['Frames/guide'] = dialog_frame(380, 220, False)
     out['Frames/dialog'] = dialog_frame(420, 520, True)
     out['UI/background'] = background()
+    for name, document in guide_pictures().items():
+        out['guide/' + name] = document
+    for name, lines in GUIDE_TEXTS.items():
+        out['guide/' + name] = guide_text(lines, font)
 
     for name, text in WORDS:
         out['Words/' + name] = word_picture(text, font, 64, '#fff6a8', '#ffc531', '#ff7a1a', '#7a2a8a', 440)

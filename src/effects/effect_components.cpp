@@ -14,6 +14,7 @@ void RegisterEffectComponents(rt::ComponentRegistry& registry) {
   registry.Register<LineRenderer>("LineRenderer", [](LineRenderer& line, rt::FieldReader& in) {
     in.Read("width", line.width);
     in.Read("color", line.color);
+    in.Read("sprite", line.sprite);
     in.Read("sortingLayerName", line.sortingLayerName);
     in.Read("sortingOrder", line.sortingOrder);
   });

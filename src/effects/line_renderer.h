@@ -1,22 +1,10 @@
-// A polyline in world space: the lightning of the colourful piece is drawn with one. Data only: a
-// drawing backend reads the points, width, colour and sorting.
+// The colourful piece's lightning is drawn with the engine's line renderer.
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "runtime/core/component.h"
-#include "runtime/core/math.h"
+#include "runtime/render/line_renderer.h"
 
 namespace Tessera {
 
-class LineRenderer : public rt::ComponentOf<LineRenderer> {
- public:
-  std::vector<rt::Vec3> positions;  // world units, in drawing order
-  float width = 0.1f;               // world units
-  rt::Color color = rt::Color::White();
-  std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
-};
+using LineRenderer = rt::LineRenderer;
 
 }  // namespace Tessera

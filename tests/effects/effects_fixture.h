@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app_facade.h"
+#include "effects/effect_components.h"
 #include "effects/effect_hooks.h"
 #include "effects/effect_manager.h"
 #include "effects/object_pool_manager.h"
@@ -62,6 +63,8 @@ class EffectResources {
 class EffectsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    // The lightning's template carries effect components, as the game registers them.
+    Tessera::RegisterEffectComponents(rt::ComponentRegistry::Shared());
     resources_ =
         std::make_unique<EffectResources>(std::vector<std::string>{"sound_lighting", "sound_clear_egg"});
   }

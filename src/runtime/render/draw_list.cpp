@@ -56,6 +56,9 @@ std::vector<DrawEntry> CollectDrawList(const Scene& scene, const Camera& camera)
         if (system->particles().empty()) continue;
         const ParticleSystemDefinition& d = system->definition();
         sorted.push_back({SortingLayerIndex(d.sortingLayerName), d.sortingOrder, {.particles = system}});
+      } else if (const auto* line = dynamic_cast<const LineRenderer*>(component)) {
+        if (line->positions.size() < 2) continue;
+        sorted.push_back({SortingLayerIndex(line->sortingLayerName), line->sortingOrder, {.line = line}});
       }
     }
   });

@@ -84,6 +84,7 @@ void SceneDrawer::DrawCamera(App& app, const Camera& camera) {
   for (const DrawEntry& entry : CollectDrawList(app.scene(), camera)) {
     if (entry.sprite != nullptr) DrawSprite(*entry.sprite, camera);
     if (entry.particles != nullptr) DrawParticles(*entry.particles, camera);
+    if (entry.line != nullptr) DrawLine(*entry.line, camera);
   }
 }
 

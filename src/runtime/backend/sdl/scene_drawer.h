@@ -1,5 +1,5 @@
 // Draws what the App's scene holds, the way the headless world describes it: cameras lowest depth
-// first, each with its world sprites and particles (sorting layer, sorting order, hierarchy) and then
+// first, each with its world sprites, particles and lines (sorting layer, sorting order, hierarchy) and then
 // the canvases it shows; the overlay canvases last, on top of everything.
 //
 // The screen is cleared with the background colour of the first camera drawn; later cameras draw over it
@@ -26,6 +26,7 @@ class App;
 class Camera;
 class Canvas;
 class Image;
+class LineRenderer;
 class ParticleSystem;
 class SpriteMask;
 class SpriteRenderer;
@@ -55,6 +56,7 @@ class SceneDrawer {
   void DrawCamera(App& app, const Camera& camera);
   void DrawSprite(const SpriteRenderer& renderer, const Camera& camera);
   void DrawParticles(const ParticleSystem& system, const Camera& camera);
+  void DrawLine(const LineRenderer& line, const Camera& camera);
   void DrawCanvas(const Canvas& canvas, std::optional<ScreenRect> viewport);
   void DrawImage(const GraphicVisit& visit, const Image& image);
   void DrawText(const GraphicVisit& visit, const Text& text);

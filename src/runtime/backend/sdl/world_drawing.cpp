@@ -1,8 +1,11 @@
-// World sprites and particles, seen through a camera.
+// World sprites, particles and lines, seen through a camera.
 #include "runtime/backend/sdl/scene_drawer.h"
+
+#include "runtime/backend/sdl/line_strip.h"
 
 #include "runtime/core/game_object.h"
 #include "runtime/render/camera.h"
+#include "runtime/render/line_renderer.h"
 #include "runtime/render/particle_system.h"
 #include "runtime/render/sprite_mask.h"
 #include "runtime/render/sprite_renderer.h"
@@ -86,6 +89,23 @@ void SceneDrawer::DrawParticles(const ParticleSystem& system, const Camera& came
     Add(ToScreen(Transformed(unit, place), camera, screen_), particle.color);
   }
   Flush(texture.texture);
+}
+
+void SceneDrawer::DrawLine(const LineRenderer& line, const Camera& camera) {
+  std::vector<Vec2> points;
+  points.reserve(line.positions.size());
+  float length = 0;
+  for (const Vec3& position : line.positions) {
+    if (!points.empty()) length += (position.xy() - points.back()).Length();
+    points.push_back(position.xy());
+  }
+  const float pixels = PixelsPerUnit(camera, screen_);
+  const SpriteTexture texture =
+      line.sprite != nullptr ? textures_.ForSprite(*line.sprite, {length * pixels, line.width * pixels}) : textures_.White();
+  if (texture.texture == nullptr) return;
+  std::vector<TexturedPolygon> quads = LineStripQuads(points, line.width, texture.uvTopLeft, texture.uvBottomRight);
+  for (TexturedPolygon& quad : quads) quad = ToScreen(quad, camera, screen_);
+  Emit(texture.texture, quads, line.color);
 }
 
 }  // namespace rt::sdl
