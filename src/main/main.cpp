@@ -37,6 +37,7 @@ struct Options {
   std::string resources;
   bool dev = false;
   bool stats = false;
+  bool softwareRenderer = false;
 };
 
 void Fail(const std::string& message) { std::fprintf(stderr, "tessera: %s\n", message.c_str()); }
@@ -83,7 +84,8 @@ int Run(const Options& options) {
 #ifdef TESSERA_HAS_WINDOW
   // The window first, so that the game is laid out on its screen from the start; the App goes
   // before the window that plays its sounds.
-  std::unique_ptr<rt::sdl::Backend> window = rt::sdl::Backend::Open({.title = "Tessera"});
+  std::unique_ptr<rt::sdl::Backend> window =
+      rt::sdl::Backend::Open({.title = "Tessera", .softwareRenderer = options.softwareRenderer});
   if (!window) {
     Fail("no window could be opened (the log above says why)");
     return 1;
@@ -98,7 +100,11 @@ int Run(const Options& options) {
   Tessera::GameSession session;
   session.StartLevel(options.level.value_or(Tessera::InitScript::GetCurrentLevel()));
   const rt::sdl::FrameStats stats = window->RunLoop(app);
-  if (options.stats) std::printf("%s\n", stats.Summary().c_str());
+  if (options.stats) {
+    std::printf("%s\n", stats.Summary().c_str());
+    std::printf("slowest frame %.2f ms; renderer %s, video driver %s\n", stats.FrameMs(100),
+                window->rendererName().c_str(), window->videoDriver().c_str());
+  }
   return 0;
 #else
   Fail("this build has no window (configure with TESSERA_DESKTOP=ON and the SDL2 packages)");
@@ -119,6 +125,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_flag("--dev", options.dev, "Development mode: the editor's answers and keys");
   cli.add_flag("--stats", options.stats, "Print the frame times at exit");
+  cli.add_flag("--software-renderer", options.softwareRenderer,
+               "Draw with SDL's software renderer even where a GPU is there (frame-time measurements)");
   CLI11_PARSE(cli, argc, argv);
   return Run(options);
 }

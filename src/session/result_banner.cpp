@@ -18,6 +18,8 @@ namespace Tessera {
 namespace {
 
 constexpr rt::Color kDim{0, 0, 0, 0.7f};
+// Labels are dark grey unless told otherwise; on the dimmed panel the words must be light.
+constexpr rt::Color kWords = rt::Color::White();
 constexpr int kFontSize = 30;
 constexpr float kTextMargin = 40;  // canvas units on each side
 
@@ -59,6 +61,7 @@ void ResultBanner::Show(std::string_view text, std::function<void()> onTap) {
   words.text = std::string(text);
   words.fontSize = kFontSize;
   words.alignment = rt::TextAnchor::MiddleCenter;
+  words.color = kWords;
 }
 
 }  // namespace Tessera
