@@ -33,6 +33,9 @@ class Component : public Object {
 
   // A deep copy for Instantiate; use ComponentOf<T> to get it from the copy constructor.
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // Names the class that ComponentOf was given: GetComponent of a final class compares these
+  // instead of casting, as it is asked for every element of the UI twice a frame.
+  virtual const void* ExactType() const = 0;
 
   // Runs a routine owned by this component (see runtime/time/routine.h).
   RoutineHandle StartRoutine(Routine routine);
@@ -57,6 +60,10 @@ class Component : public Object {
   friend class Scene;
   friend std::unique_ptr<GameObject> CloneTree(const GameObject& original);
 
+  // Enabled with its object active in the scene, as isActiveAndEnabled, but read from the component
+  // alone: the frame loop asks it of every component three times a frame.
+  bool IsLive() const { return live_ && !destroyed_; }
+
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -66,13 +73,22 @@ class Component : public Object {
   size_t updateSlot_ = 0;   // index in the scene's update order
 };
 
-// Implements Clone() through the copy constructor of Derived.
+namespace detail {
+template <typename T>
+inline constexpr char kComponentType = 0;  // one address per component class
+}  // namespace detail
+
+// Implements Clone() through the copy constructor of Derived, and ExactType().
 template <typename Derived, typename Base = Component>
 class ComponentOf : public Base {
  public:
+  using ExactClass = Derived;
+  static const void* TypeOf() { return &detail::kComponentType<Derived>; }
+
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
   }
+  const void* ExactType() const override { return TypeOf(); }
 
  protected:
   using Base::Base;

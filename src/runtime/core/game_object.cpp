@@ -26,6 +26,7 @@ GameObject& GameObject::AdoptChild(std::unique_ptr<GameObject> child) {
   GameObject& adopted = *child;
   adopted.parent_ = this;
   children_.push_back(std::move(child));
+  adopted.UpdateHierarchyActivity();
   adopted.transform_.MarkDirty();
   if (scene_ != nullptr) {
     adopted.SetSceneRecursive(scene_);
@@ -48,6 +49,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromParent() {
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings->erase(it);
   parent_ = nullptr;
+  UpdateHierarchyActivity();
   return self;
 }
 
@@ -74,6 +76,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   } else {
     scene_->roots_.push_back(std::move(self));
   }
+  UpdateHierarchyActivity();
   transform_.MarkDirty();
 
   if (worldPositionStays) {
@@ -147,17 +150,16 @@ std::string GameObject::HierarchyPath() const {
   return parent_ != nullptr ? parent_->HierarchyPath() + "/" + name_ : name_;
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* node = this; node != nullptr; node = node->parent_) {
-    if (!node->activeSelf_) return false;
-  }
-  return true;
+void GameObject::UpdateHierarchyActivity() {
+  activeInHierarchy_ = activeSelf_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+  for (const auto& child : children_) child->UpdateHierarchyActivity();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  UpdateHierarchyActivity();
   RefreshActivity(wasActive);
 }
 
@@ -219,9 +221,10 @@ void GameObject::MarkDestroying() {
 }
 
 void GameObject::ApplyActivity(GameObject& object, bool active) {
-  // Callbacks may destroy the object at once; stop walking it then.
+  // Callbacks may destroy the object at once, or turn its activity back: stop walking it then.
   const Ref<GameObject> self = &object;
-  for (size_t i = 0; self.IsValid() && i < object.components_.size(); ++i) {
+  const auto stillSo = [&] { return self.IsValid() && object.activeInHierarchy_ == active; };
+  for (size_t i = 0; stillSo() && i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (component.destroyed_) continue;
     if (active && component.enabled_ && !component.live_) {
@@ -235,7 +238,7 @@ void GameObject::ApplyActivity(GameObject& object, bool active) {
       }
     }
   }
-  for (size_t i = 0; self.IsValid() && i < object.children_.size(); ++i) {
+  for (size_t i = 0; stillSo() && i < object.children_.size(); ++i) {
     GameObject& child = *object.children_[i];
     if (child.activeSelf_) ApplyActivity(child, active);
   }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -58,7 +59,7 @@ class GameObject final : public Object {
 
   // --- Activity --------------------------------------------------------------------------------
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   // Marked by Destroy; the object is removed at the end of the frame.
@@ -78,7 +79,7 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->destroyed_) {
+      if (auto* typed = As<T>(component.get()); typed != nullptr && !component->destroyed_) {
         return typed;
       }
     }
@@ -88,7 +89,7 @@ class GameObject final : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
-      if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && !component->destroyed_) {
+      if (auto* typed = As<T>(component.get()); typed != nullptr && !component->destroyed_) {
         found.push_back(typed);
       }
     }
@@ -126,6 +127,17 @@ class GameObject final : public Object {
   friend std::unique_ptr<GameObject> CloneTree(const GameObject& original);
   friend void Destroy(GameObject* object);
 
+  // The component as a T, or null. A final class needs no cast: it is T exactly or not at all.
+  template <typename T>
+  static T* As(Component* component) {
+    if constexpr (std::is_final_v<T>) {
+      static_assert(std::is_same_v<typename T::ExactClass, T>, "a final component derives from ComponentOf<itself>");
+      return component->ExactType() == T::TypeOf() ? static_cast<T*>(component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(component);
+    }
+  }
+
   template <typename T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeSelf_) return;
@@ -138,6 +150,8 @@ class GameObject final : public Object {
   // Runs Awake (once) and then OnEnable for the tree, after it entered the scene.
   void EnterScene();
   void RefreshActivity(bool wasActive);
+  // Makes activeInHierarchy of this subtree follow its own and its ancestors' activeSelf again.
+  void UpdateHierarchyActivity();
   // Enables or disables the live components of a subtree whose activity in the hierarchy changed.
   static void ApplyActivity(GameObject& object, bool active);
   void MarkDestroying();
@@ -145,6 +159,7 @@ class GameObject final : public Object {
   std::string name_;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // asked for every component every frame, so kept rather than walked
   bool destroying_ = false;
   Transform transform_{*this};
   GameObject* parent_ = nullptr;

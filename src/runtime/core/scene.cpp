@@ -129,10 +129,15 @@ void Scene::Register(Component& component) {
 
 void Scene::Unregister(Component& component) {
   const size_t slot = component.updateSlot_;
-  if (slot < updateOrder_.size() && updateOrder_[slot] == &component) updateOrder_[slot] = nullptr;
+  if (slot < updateOrder_.size() && updateOrder_[slot] == &component) {
+    updateOrder_[slot] = nullptr;
+    ++vacantSlots_;
+  }
 }
 
 void Scene::CompactUpdateOrder() {
+  if (vacantSlots_ == 0) return;  // most frames: nothing was destroyed, and no component is touched
+  vacantSlots_ = 0;
   size_t kept = 0;
   for (Component* component : updateOrder_) {
     if (component == nullptr) continue;
@@ -147,14 +152,14 @@ void Scene::RunUpdates() {
   const size_t count = updateOrder_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (component != nullptr && !component->started_ && component->isActiveAndEnabled()) {
+    if (component != nullptr && !component->started_ && component->IsLive()) {
       component->started_ = true;
       component->Start();
     }
   }
   for (size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (component != nullptr && component->started_ && component->isActiveAndEnabled()) component->Update();
+    if (component != nullptr && component->started_ && component->IsLive()) component->Update();
   }
   CompactUpdateOrder();
 }
@@ -163,7 +168,7 @@ void Scene::RunLateUpdates() {
   const size_t count = updateOrder_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (component != nullptr && component->started_ && component->isActiveAndEnabled()) {
+    if (component != nullptr && component->started_ && component->IsLive()) {
       component->LateUpdate();
     }
   }
@@ -175,6 +180,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
   copy->SetLayer(original.layer());
   copy->tag = original.tag;
   copy->activeSelf_ = original.activeSelf_;
+  copy->activeInHierarchy_ = copy->activeSelf_;  // a root until it is adopted
   copy->transform().CopyLocalFrom(original.transform());
   for (const auto& component : original.components()) {
     if (component->destroyed_) continue;
@@ -185,6 +191,7 @@ std::unique_ptr<GameObject> CloneTree(const GameObject& original) {
   for (const auto& child : original.children()) {
     std::unique_ptr<GameObject> childCopy = CloneTree(*child);
     childCopy->parent_ = copy.get();
+    childCopy->UpdateHierarchyActivity();
     copy->children_.push_back(std::move(childCopy));
   }
   return copy;

@@ -57,6 +57,7 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> updateOrder_;  // creation order; null slots are compacted after a pass
+  size_t vacantSlots_ = 0;               // null slots in updateOrder_
   bool iterating_ = false;
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;

@@ -7,6 +7,7 @@
 #include "runtime/ui/rect_transform.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 namespace rt {
@@ -22,13 +23,23 @@ std::vector<size_t> HierarchyIndices(const GameObject& object) {
   return indices;
 }
 
-void LayOutTree(GameObject& node) {
+// From the canvas down, each element against the rect its parent has just been given (the canvas
+// itself against whatever is above it).
+void LayOutTree(GameObject& node, const std::optional<Rect>& parentRect) {
   if (!node.activeSelf()) return;
-  if (const RectTransform* rect = node.GetComponent<RectTransform>()) rect->ForceUpdate();
+  Rect own{};
+  if (const RectTransform* rect = node.GetComponent<RectTransform>()) {
+    if (parentRect) {
+      rect->ForceUpdateWithin(*parentRect);
+    } else {
+      rect->ForceUpdate();
+    }
+    own = rect->laidOutRect();
+  }
   for (GridLayoutGroup* grid : node.GetComponents<GridLayoutGroup>()) {
     if (grid->enabled()) grid->ApplyLayout();
   }
-  for (size_t i = 0; i < node.childCount(); ++i) LayOutTree(node.GetChild(i));
+  for (size_t i = 0; i < node.childCount(); ++i) LayOutTree(node.GetChild(i), own);
 }
 
 }  // namespace
@@ -80,7 +91,7 @@ std::vector<Canvas*> CanvasSystem::RootCanvasesInDrawOrder() const {
 void CanvasSystem::UpdateLayout() {
   for (Canvas* canvas : RootCanvasesInDrawOrder()) {
     canvas->FitToScreen();
-    LayOutTree(canvas->gameObject());
+    LayOutTree(canvas->gameObject(), std::nullopt);
   }
 }
 

@@ -22,7 +22,7 @@ struct RectOffset {
   float bottom = 0;
 };
 
-class GridLayoutGroup : public ComponentOf<GridLayoutGroup> {
+class GridLayoutGroup final : public ComponentOf<GridLayoutGroup> {
  public:
   Vec2 cellSize{100, 100};
   Vec2 spacing{};

@@ -59,7 +59,10 @@ void RectTransform::SetLocalXY(Vec2 position) const {
 }
 
 void RectTransform::Sync() const {
-  const Rect parentRect = ParentRect();  // may lay out the parent, and through it this element
+  SyncWithin(ParentRect());  // may lay out the parent, and through it this element
+}
+
+void RectTransform::SyncWithin(const Rect& parentRect) const {
   GameObject* parent = gameObject().parent();
   const Ref<GameObject> parentRef(parent);
   const Rect before = LocalRectIn(parentRect_);

@@ -27,7 +27,7 @@ class GameObject;
 
 enum class RectAxis { Horizontal, Vertical };
 
-class RectTransform : public ComponentOf<RectTransform> {
+class RectTransform final : public ComponentOf<RectTransform> {
  public:
   RectTransform() = default;
   RectTransform(const RectTransform& other);
@@ -68,6 +68,11 @@ class RectTransform : public ComponentOf<RectTransform> {
 
   // Lays this element out against its parent now (also done by every read).
   void ForceUpdate() const { Sync(); }
+  // The same inside a pass from the canvas down that has just laid out the parent: `parentRect` is
+  // the parent's rect (an empty one when the parent has none), so the chain above is not walked again.
+  void ForceUpdateWithin(const Rect& parentRect) const { SyncWithin(parentRect); }
+  // The rect as last laid out, for such a pass.
+  Rect laidOutRect() const { return LocalRectIn(parentRect_); }
 
  protected:
   void Awake() override { Sync(); }
@@ -82,6 +87,7 @@ class RectTransform : public ComponentOf<RectTransform> {
   void SetLocalXY(Vec2 position) const;
   // Follows the parent: its identity and its rect.
   void Sync() const;
+  void SyncWithin(const Rect& parentRect) const;
   void SyncChildren() const;
   // Applies a change of anchors, pivot or size, keeping anchoredPosition.
   template <typename Mutate>
