@@ -127,6 +127,33 @@ TEST(GameObject, InstantiateCopiesTheTreeAndRunsLifecycleOnTheCopyOnly) {
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->transform().localPosition(), (Vec3{0.5f, 0.25f}));
   EXPECT_FALSE(copy.Find("pivot")->activeSelf());
+  EXPECT_FALSE(item->activeInHierarchy()) << "under the inactive pivot of the copy";
+
+  GameObject& elsewhere = app.scene().CreateObject("elsewhere");
+  item->SetParent(&elsewhere);
+  EXPECT_TRUE(item->activeInHierarchy());
+  elsewhere.SetActive(false);
+  EXPECT_FALSE(item->activeInHierarchy());
+}
+
+// A component that hides its object as soon as it is enabled: the components after it, and the
+// children, are not enabled on the object that is inactive again.
+TEST(GameObject, AnOnEnableThatDeactivatesItsObjectStopsTheRestBeingEnabled) {
+  struct HideAtOnce : ComponentOf<HideAtOnce> {
+    void OnEnable() override { gameObject().SetActive(false); }
+  };
+  Journal journal;  // outlives the App, whose tear-down still writes into it
+  App app;
+  auto tree = std::make_unique<GameObject>("popup");
+  tree->AddComponent<HideAtOnce>();
+  tree->AddComponent<LifecycleRecorder>(&journal, "after");
+  tree->AddChild("child").AddComponent<LifecycleRecorder>(&journal, "child");
+
+  GameObject& popup = app.scene().AdoptRoot(std::move(tree));
+  EXPECT_FALSE(popup.activeInHierarchy());
+  EXPECT_EQ(journal, (Journal{"after.Awake", "child.Awake"}));
+  app.Step(1.0f / 60);
+  EXPECT_EQ(journal, (Journal{"after.Awake", "child.Awake"})) << "nothing runs on the hidden popup";
 }
 
 TEST(GameObject, WorldTransformFollowsParentAndKeepsWorldPositionOnReparent) {
