@@ -55,7 +55,11 @@ void TweenRunner::Step(double gameSeconds, double unscaledSeconds) {
     const Entry entry = active_[i];
     TweenSlot& slot = slots_[entry.index];
     if (!slot.alive || slot.generation != entry.generation || slot.parent != kNoSlot) continue;
-    if (!slot.playing || slot.complete) continue;
+    if (!slot.playing || slot.complete) {
+      // A tween that waits (paused, or finished and kept) still goes with its target.
+      if (!TargetsAlive(slot)) Release(entry.index);
+      continue;
+    }
     double seconds = slot.ignoreTimeScale ? unscaledSeconds : gameSeconds;
     if (slot.delayElapsed < slot.delay) {
       slot.delayElapsed += seconds;

@@ -142,6 +142,8 @@ TEST(TweenTargets, TweenOfADestroyedObjectDiesQuietly) {
     GameObject& faded = app.scene().CreateObject("faded");
     GameObject& scaled = app.scene().CreateObject("scaled");
     GameObject& owner = app.scene().CreateObject("owner");
+    GameObject& waiter = app.scene().CreateObject("waiter");  // a paused tween
+    GameObject& keeper = app.scene().CreateObject("keeper");  // a finished tween kept for a restart
     auto& renderer = faded.AddComponent<SpriteRenderer>();
     bool gone = false;
     int lateCalls = 0;
@@ -154,6 +156,9 @@ TEST(TweenTargets, TweenOfADestroyedObjectDiesQuietly) {
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(Tweens::Scale(scaled.transform(), 2, 1).OnUpdate(note)).AppendCallback(note);
     sequence.OnUpdate(note).OnComplete(note).OnKill(note);
+    Tween paused = Tweens::LocalMove(waiter.transform(), {1, 0, 0}, 1).OnKill(note);
+    paused.Pause();
+    Tween kept = Tweens::LocalMove(keeper.transform(), {1, 0, 0}, 0.25f).SetAutoKill(false).OnKill(note);
     app.Advance(0.5f);
 
     if (deferred) {
@@ -161,12 +166,16 @@ TEST(TweenTargets, TweenOfADestroyedObjectDiesQuietly) {
       Destroy(&faded);
       Destroy(&scaled);
       Destroy(&owner);
+      Destroy(&waiter);
+      Destroy(&keeper);
       app.StepFrames(1);  // they are still there during this frame
     } else {
       DestroyImmediate(&mover);
       DestroyImmediate(&renderer);
       DestroyImmediate(&scaled);
       DestroyImmediate(&owner);
+      DestroyImmediate(&waiter);
+      DestroyImmediate(&keeper);
     }
     gone = true;
     app.Advance(1);
@@ -176,6 +185,8 @@ TEST(TweenTargets, TweenOfADestroyedObjectDiesQuietly) {
     EXPECT_FALSE(fade.IsValid());
     EXPECT_FALSE(linked.IsValid());
     EXPECT_FALSE(sequence.IsValid());
+    EXPECT_FALSE(paused.IsValid()) << "a tween that waits still goes with its object";
+    EXPECT_FALSE(kept.IsValid());
     EXPECT_EQ(Tweens::LiveCount(), 0);
   }
 }
