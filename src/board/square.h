@@ -6,11 +6,11 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <vector>
 
 #include "app/event_slot.h"
+#include "board/square_map.h"
 #include "levels/game_enums.h"
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
@@ -33,8 +33,6 @@ class Square;
 
 // (square, score, cause of the hit).
 using SquareEvent = MulticastEvent<Square&, int32_t, CrashType>;
-// The visited squares of a line search, keyed 0, 1, 2, … in the order they were added.
-using SquareMap = std::map<int32_t, Square*>;
 
 class Square : public rt::ComponentOf<Square> {
  public:

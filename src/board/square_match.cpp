@@ -9,12 +9,6 @@ namespace Tessera {
 
 namespace {
 
-bool InMap(const SquareMap& map, const Square* square) {
-  return std::any_of(map.begin(), map.end(), [square](const auto& entry) { return entry.second == square; });
-}
-
-void AddToMap(SquareMap& map, Square* square) { map[static_cast<int32_t>(map.size())] = square; }
-
 const MatchItem* PieceOn(const Square& square) { return dynamic_cast<const MatchItem*>(square.MiddleItem()); }
 
 }  // namespace
@@ -31,7 +25,7 @@ std::vector<Square*> Square::FindMatchAround(FindSeparating separating, int32_t 
     SquareMap run;
     FindMoreMatch(direction, colour, run, GlobalMap);
     for (const auto& [key, square] : run) {
-      if (!InMap(*GlobalMap, square)) AddToMap(*GlobalMap, square);
+      if (!GlobalMap->Contains(square)) GlobalMap->Add(square);
     }
     if (static_cast<int64_t>(run.size()) < matchs) return;
     for (const auto& [key, square] : run) {
@@ -50,8 +44,8 @@ void Square::FindMoreMatch(FindSeparating separating, int32_t color, SquareMap& 
   const bool vertical = separating != FindSeparating::HORIZONTAL;
   for (Square* square = this; square != nullptr;) {
     const MatchItem* piece = PieceOn(*square);
-    if (piece == nullptr || piece->color != color || InMap(map, square)) return;
-    AddToMap(map, square);
+    if (piece == nullptr || piece->color != color || map.Contains(square)) return;
+    map.Add(square);
     if (Square* back = vertical ? level.GetUpNeighbor(square) : level.GetLeftNeighbor(square)) {
       back->FindMoreMatch(separating, color, map, GlobalMap);
     }

@@ -9,13 +9,13 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "app/event_slot.h"
+#include "board/square_map.h"
 #include "engine/game_data.h"
 #include "levels/game_enums.h"
 #include "levels/item_enums.h"
@@ -415,7 +415,7 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   rt::Routine OnHandleBonusTime();
   rt::Routine WinAfterFinalWord();
   // The visited squares of one board scan.
-  std::map<int32_t, Square*> _globalMatchMap;
+  SquareMap _globalMatchMap;
 };
 
 }  // namespace Tessera

@@ -193,9 +193,7 @@ std::vector<std::vector<Square*>> LevelManager::GetMatch(FindSeparating separati
   _globalMatchMap.clear();
   std::vector<std::vector<Square*>> groups;
   for (Square* square : GetAllSquares()) {
-    const bool visited = std::any_of(_globalMatchMap.begin(), _globalMatchMap.end(),
-                                     [square](const auto& entry) { return entry.second == square; });
-    if (visited) continue;
+    if (_globalMatchMap.Contains(square)) continue;
     std::vector<Square*> group = square->FindMatchAround(separating, matchs, &_globalMatchMap);
     if (static_cast<int64_t>(group.size()) >= matchs) groups.push_back(std::move(group));
   }
