@@ -50,8 +50,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame loop stops calling a component whose class has neither (see Scene::RunLateUpdates).
+  virtual void Update() { hasNoUpdate_ = true; }
+  virtual void LateUpdate() { hasNoLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -70,6 +71,8 @@ class Component : public Object {
   bool started_ = false;
   bool live_ = false;  // OnEnable has run and OnDisable has not
   bool destroyed_ = false;  // destruction requested or done
+  bool hasNoUpdate_ = false;      // the class keeps the empty Update
+  bool hasNoLateUpdate_ = false;  // and the empty LateUpdate
   size_t updateSlot_ = 0;   // index in the scene's update order
 };
 

@@ -159,7 +159,9 @@ void Scene::RunUpdates() {
   }
   for (size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (component != nullptr && component->started_ && component->IsLive()) component->Update();
+    if (component != nullptr && component->started_ && component->IsLive() && !component->hasNoUpdate_) {
+      component->Update();
+    }
   }
   CompactUpdateOrder();
 }
@@ -168,8 +170,13 @@ void Scene::RunLateUpdates() {
   const size_t count = updateOrder_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* component = updateOrder_[i];
-    if (component != nullptr && component->started_ && component->IsLive()) {
-      component->LateUpdate();
+    if (component == nullptr || !component->started_ || !component->IsLive()) continue;
+    if (!component->hasNoLateUpdate_) component->LateUpdate();
+    // Started, and its class does nothing in either: no frame needs to look at it again. (A
+    // component that destroyed itself in LateUpdate has already left its slot.)
+    if (updateOrder_[i] == component && component->hasNoUpdate_ && component->hasNoLateUpdate_) {
+      updateOrder_[i] = nullptr;
+      ++vacantSlots_;
     }
   }
   CompactUpdateOrder();

@@ -56,7 +56,9 @@ class Scene {
   static void ReleaseObject(GameObject& object);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  std::vector<Component*> updateOrder_;  // creation order; null slots are compacted after a pass
+  // Creation order; null slots are compacted after a pass. A started component whose class has
+  // neither Update nor LateUpdate leaves it.
+  std::vector<Component*> updateOrder_;
   size_t vacantSlots_ = 0;               // null slots in updateOrder_
   bool iterating_ = false;
   std::vector<Ref<GameObject>> pendingObjects_;

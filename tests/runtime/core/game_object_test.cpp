@@ -136,6 +136,32 @@ TEST(GameObject, InstantiateCopiesTheTreeAndRunsLifecycleOnTheCopyOnly) {
   EXPECT_FALSE(item->activeInHierarchy());
 }
 
+// The frame loop stops visiting components without Update and LateUpdate; one that has only one of
+// them keeps getting it, and so does a component enabled again later.
+TEST(GameObject, ComponentsWithOnlyOneFrameCallbackKeepGettingIt) {
+  struct OnlyUpdate : ComponentOf<OnlyUpdate> {
+    int calls = 0;
+    void Update() override { ++calls; }
+  };
+  struct OnlyLate : ComponentOf<OnlyLate> {
+    int calls = 0;
+    void LateUpdate() override { ++calls; }
+  };
+  struct Idle : ComponentOf<Idle> {};
+  App app;
+  GameObject& object = app.scene().CreateObject("object");
+  object.AddComponent<Idle>();
+  auto& update = object.AddComponent<OnlyUpdate>();
+  auto& late = object.AddComponent<OnlyLate>();
+  app.StepFrames(3);
+  object.SetActive(false);
+  app.StepFrames(2);
+  object.SetActive(true);
+  app.StepFrames(2);
+  EXPECT_EQ(update.calls, 5);
+  EXPECT_EQ(late.calls, 5);
+}
+
 // A component that hides its object as soon as it is enabled: the components after it, and the
 // children, are not enabled on the object that is inactive again.
 TEST(GameObject, AnOnEnableThatDeactivatesItsObjectStopsTheRestBeingEnabled) {
