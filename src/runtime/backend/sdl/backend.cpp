@@ -21,6 +21,17 @@ double Seconds(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Frames over which the loop checks, again and again, that vsync really paces it.
+constexpr int kPacingCheckFrames = 60;
+
+// Frames per second of the window's display; 60 when the display does not say.
+int RefreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  return window != nullptr && SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+             ? mode.refresh_rate
+             : 60;
+}
+
 }  // namespace
 
 Backend::Backend() : events_(std::make_unique<InputEvents>()) {}
@@ -137,11 +148,19 @@ double Backend::DrawAndPresent(App& app) {
 FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
   Attach(app);
   FrameStats stats;
-  const bool capped = !vsync_ && options.frameCap > 0;
-  const double period = capped ? 1.0 / options.frameCap : 0;
-  Uint64 last = SDL_GetPerformanceCounter();
+  bool capped = !vsync_ && options.frameCap > 0;
+  const double period = options.frameCap > 0 ? 1.0 / options.frameCap : 0;
+  Uint64 windowStart = SDL_GetPerformanceCounter();
+  Uint64 last = windowStart;
   for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
     const Uint64 begin = SDL_GetPerformanceCounter();
+    // Some renderers report vsync that presenting does not keep (virtual displays, some drivers):
+    // frames far faster than the display shows them are paced by the cap after all.
+    if (!capped && vsync_ && period > 0 && frame > 0 && frame % kPacingCheckFrames == 0) {
+      capped = Seconds(windowStart, begin) / kPacingCheckFrames < 1.0 / (1.5 * RefreshRate(window_));
+      if (capped) rt::Debug::Log("SDL backend: presenting does not wait for the display; frames are capped");
+      windowStart = begin;
+    }
     if (!PumpEvents(app) || app.quitRequested()) break;
     const double real = Seconds(last, begin);
     last = begin;
