@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 
 namespace rt::sdl::testing {
@@ -88,5 +89,18 @@ struct DrawnScene {
     return image.AtScreen(static_cast<int>(kSize / 2 + world.x * 25), static_cast<int>(kSize / 2 + world.y * 25));
   }
 };
+
+// A pixel to check in a drawn picture: what it shows, the world point, the colour expected there.
+struct WorldPixel {
+  const char* what;
+  Vec2 world;
+  Color32 expected;
+};
+
+inline void ExpectWorldPixels(const PixelImage& image, std::initializer_list<WorldPixel> pixels) {
+  for (const WorldPixel& pixel : pixels) {
+    EXPECT_TRUE(Near(DrawnScene::AtWorld(image, pixel.world), pixel.expected)) << pixel.what;
+  }
+}
 
 }  // namespace rt::sdl::testing

@@ -37,12 +37,7 @@ TEST_F(LineDrawingTest, DrawsABandThroughItsPointsInSortingOrder) {
   scene.AddSprite("over", testing::Solid(testing::kGreen), {2, -2}, 9);
 
   const PixelImage image = scene.Draw();
-  struct Case {
-    const char* what;
-    Vec2 world;
-    Color32 expected;
-  };
-  const Case cases[] = {
+  testing::ExpectWorldPixels(image, {
       {"along the first segment", {-2.5f, 1}, testing::kYellow},
       {"over the sprite of a lower order", {-1.5f, 1}, testing::kYellow},
       {"the sprite beside the band's width", {-1.5f, 1.35f}, testing::kRed},
@@ -52,8 +47,7 @@ TEST_F(LineDrawingTest, DrawsABandThroughItsPointsInSortingOrder) {
       {"under the sprite of a higher order", {2, -2}, testing::kGreen},
       {"the band's width", {2.35f, -1}, background},
       {"inside the bend", {1, 0}, background},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(Near(DrawnScene::AtWorld(image, c.world), c.expected)) << c.what;
+  });
 }
 
 TEST_F(LineDrawingTest, StretchesItsPictureAlongTheLineWhateverItsDirection) {

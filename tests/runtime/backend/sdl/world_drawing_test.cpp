@@ -54,12 +54,7 @@ TEST_F(WorldDrawingTest, DrawsSpritesInOrderWithTheirLooks) {
   scene.AddSprite("doubled", testing::Solid(testing::kGreen), {0, -3}).transform().SetLocalScale({2, 1, 1});
 
   const PixelImage image = scene.Draw();
-  struct Case {
-    const char* what;
-    Vec2 world;
-    Color32 expected;
-  };
-  const Case cases[] = {
+  testing::ExpectWorldPixels(image, {
       {"a sprite at its place", {-2.5f, 2}, testing::kRed},
       {"nothing beside it", {-1.8f, 2}, background},
       {"the higher sorting order on top", {2.5f, 2}, testing::kYellow},
@@ -69,8 +64,7 @@ TEST_F(WorldDrawingTest, DrawsSpritesInOrderWithTheirLooks) {
       {"turned a quarter: the right half on top", {2.5f, -1.7f}, testing::kGreen},
       {"half-transparent colour blends", {0, 3}, {128, 0, 64, 255}},
       {"scaled twice as wide", {0.9f, -3}, testing::kGreen},
-  };
-  for (const Case& c : cases) EXPECT_TRUE(Near(DrawnScene::AtWorld(image, c.world), c.expected)) << c.what;
+  });
 }
 
 TEST_F(WorldDrawingTest, BoardMaskShowsItemsOnlyOnCells) {
