@@ -8,9 +8,19 @@ namespace rt {
 
 namespace {
 
+constexpr const char* kMainTag = "MainCamera";
+
+// The main camera found last: the HUD asks for it for every goal piece a clear sends flying, and
+// finding it walks the whole scene.
+struct MainCameraCache : Service {
+  Ref<Camera> found;
+};
+
+bool IsMain(const Camera& camera) { return camera.isActiveAndEnabled() && camera.gameObject().tag == kMainTag; }
+
 Camera* FindMainIn(const GameObject& object) {
   if (!object.activeSelf()) return nullptr;
-  if (object.tag == "MainCamera") {
+  if (object.tag == kMainTag) {
     for (Camera* camera : object.GetComponents<Camera>()) {
       if (camera->enabled()) return camera;
     }
@@ -32,7 +42,11 @@ Vec2 Rotate(Vec2 v, float degrees) {
 
 Camera* Camera::main() {
   App* app = App::TryCurrent();
-  return app != nullptr ? FindMain(app->scene()) : nullptr;
+  if (app == nullptr) return nullptr;
+  MainCameraCache& cache = app->Get<MainCameraCache>();
+  if (Camera* known = cache.found.Get(); known != nullptr && IsMain(*known)) return known;
+  cache.found = FindMain(app->scene());
+  return cache.found.Get();
 }
 
 Camera* Camera::FindMain(const Scene& scene) {

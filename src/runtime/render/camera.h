@@ -25,6 +25,7 @@ class Camera : public ComponentOf<Camera> {
   Rect viewport{0, 0, 1, 1};
 
   // The enabled camera, active in the hierarchy, whose object is tagged "MainCamera"; null if none.
+  // The one found is kept while it stays so (with two such cameras, the first found stays main).
   static Camera* main();
   static Camera* FindMain(const Scene& scene);
 

@@ -92,6 +92,13 @@ TEST(Camera, MainIsTheFirstEnabledActiveCameraTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   hidden.SetActive(true);
   EXPECT_EQ(Camera::main(), hidden.GetComponent<Camera>());
+
+  // The one found is asked again each time: untagged, or gone, it is no longer main.
+  camera.SetEnabled(true);
+  hidden.tag = "Untagged";
+  EXPECT_EQ(Camera::main(), &camera);
+  DestroyImmediate(&main);
+  EXPECT_EQ(Camera::main(), nullptr);
 }
 
 }  // namespace
