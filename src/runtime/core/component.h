@@ -50,7 +50,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The frame loop stops calling a component whose class has neither (see Scene::RunLateUpdates).
+  // The frame loop stops calling a component whose class has neither (see Scene::RunLateUpdates),
+  // so an override never calls these two base versions.
   virtual void Update() { hasNoUpdate_ = true; }
   virtual void LateUpdate() { hasNoLateUpdate_ = true; }
   virtual void OnDisable() {}
