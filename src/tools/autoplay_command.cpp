@@ -112,6 +112,12 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
       .add_option("--max-seconds", maxSeconds_, "Game seconds after which a game ends as \"timeout\" (default 600)")
       ->type_name("T")
       ->check(CLI::PositiveNumber);
+  command
+      .add_option("--moves", moves_,
+                  "Play with M moves in place of each level's own limit. With many moves, each game's \"moves used\" "
+                  "is what it needed: the report adds the win rate the level would have with 1, 2, ... M moves")
+      ->type_name("M")
+      ->check(CLI::Range(1, 999));
   command.footer(
       "Each game is played to its end, bonus phase included, by touches at the squares as a player makes\n"
       "them; a lost game is not continued. Both bots are deterministic: the same seed, the same game.\n"
@@ -121,7 +127,8 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
       "--json game record: {\"event\":\"game\",\"level\",\"seed\",\n"
       "\"result\":win|lose|undecided|timeout|error,\"score\",\"movesUsed\",\"movesLeft\",\"stars\"};\n"
       "level record: {\"event\":\"level\",\"level\",\"games\",\"wins\",\"winRate\",\"movesUsed\":{\"mean\",\"p95\"},\n"
-      "\"scoreMean\",\"stars\":[0,1,2,3 stars],\"bestTenthWinRate\"}.\n"
+      "\"scoreMean\",\"stars\":[0,1,2,3 stars],\"bestTenthWinRate\"} (with --moves also \"winRateByMoves\":\n"
+      "[[moves, win rate], ...] from the fewest moves a win used to the most).\n"
       "The game records of the shards of one run can be merged.\n"
       "Exit codes: 0 the games were played, 1 a level was rejected or a worker failed, 2 usage error.");
   return command;
@@ -175,7 +182,10 @@ int AutoplayCommand::Run(const Console& console) {
     console.err << "autoplay: the levels cannot be played\n";
     return kExitProblems;
   }
-  InstallStandIn(chosen.front());
+  for (ChosenLevel& level : chosen) {
+    if (moves_) OverrideMoves(level, *moves_);
+    InstallStandIn(level);
+  }
   std::vector<int32_t> levels;
   for (const ChosenLevel& level : chosen) levels.push_back(level.level);
 
@@ -200,7 +210,7 @@ int AutoplayCommand::Run(const Console& console) {
     byLevel[record.level].push_back(record);
   }
   for (const int32_t level : levels) {
-    const LevelSummary summary = Summarise(level, byLevel[level]);
+    const LevelSummary summary = Summarise(level, byLevel[level], moves_.value_or(0));
     if (json_) {
       WriteJsonLine(console.out, SummaryJson(summary));
     } else {

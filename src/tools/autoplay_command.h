@@ -1,9 +1,10 @@
 // `tessera-cli autoplay (--level N... | --level-file FILE | --all) [--games G] [--seed S] [--bot NAME]
-// [--jobs J] [--shard K/N] [--json]`: a bot plays G whole games of each level, seeds S, S+1, …, through
+// [--jobs J] [--shard K/N] [--moves M] [--json]`: a bot plays G whole games of each level, seeds S, S+1, …, through
 // the touches a player makes, and the command reports how the level went for it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ class AutoplayCommand : public Command {
   bool json_ = false;
   std::string resources_;
   double maxSeconds_ = 600;
+  std::optional<int32_t> moves_;  // in place of each level's own move limit
 };
 
 }  // namespace Tessera::Tools

@@ -1,6 +1,7 @@
 #include "tools/autoplay_report.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <charconv>
@@ -52,7 +53,7 @@ std::optional<GameRecord> ParseGameRecord(std::string_view line) {
   }
 }
 
-LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games) {
+LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games, int32_t moveLimit) {
   LevelSummary summary;
   summary.level = level;
   summary.games = static_cast<int32_t>(games.size());
@@ -81,6 +82,18 @@ LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games) {
   const auto bestWins = std::count_if(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(best),
                                       [](const GameRecord* game) { return game->won(); });
   summary.bestTenthWinRate = Rate(static_cast<int32_t>(bestWins), static_cast<int32_t>(best));
+
+  std::vector<int32_t> winMoves;
+  for (const GameRecord& game : games) {
+    if (game.won()) winMoves.push_back(game.movesUsed);
+  }
+  if (moveLimit > 0 && !winMoves.empty()) {
+    std::sort(winMoves.begin(), winMoves.end());
+    for (int32_t limit = winMoves.front(); limit <= winMoves.back(); ++limit) {
+      const auto within = std::upper_bound(winMoves.begin(), winMoves.end(), limit) - winMoves.begin();
+      summary.winRateByMoves.emplace_back(limit, Rate(static_cast<int32_t>(within), summary.games));
+    }
+  }
   return summary;
 }
 
@@ -93,18 +106,24 @@ void WriteSummaryText(std::ostream& out, const LevelSummary& s) {
       "  best 10% by moves left: win rate {:.1f}%\n",
       s.level, s.games, s.wins, 100 * s.winRate, s.movesUsedMean, s.movesUsedP95, s.scoreMean, s.stars[0],
       s.stars[1], s.stars[2], s.stars[3], 100 * s.bestTenthWinRate);
+  if (s.winRateByMoves.empty()) return;
+  std::vector<std::string> rates;
+  for (const auto& [moves, rate] : s.winRateByMoves) rates.push_back(fmt::format("{}: {:.1f}%", moves, 100 * rate));
+  out << fmt::format("  win rate with at most N moves: {}\n", fmt::join(rates, ", "));
 }
 
 nlohmann::ordered_json SummaryJson(const LevelSummary& s) {
-  return {{"event", "level"},
-          {"level", s.level},
-          {"games", s.games},
-          {"wins", s.wins},
-          {"winRate", s.winRate},
-          {"movesUsed", {{"mean", s.movesUsedMean}, {"p95", s.movesUsedP95}}},
-          {"scoreMean", s.scoreMean},
-          {"stars", s.stars},
-          {"bestTenthWinRate", s.bestTenthWinRate}};
+  nlohmann::ordered_json json = {{"event", "level"},
+                                 {"level", s.level},
+                                 {"games", s.games},
+                                 {"wins", s.wins},
+                                 {"winRate", s.winRate},
+                                 {"movesUsed", {{"mean", s.movesUsedMean}, {"p95", s.movesUsedP95}}},
+                                 {"scoreMean", s.scoreMean},
+                                 {"stars", s.stars},
+                                 {"bestTenthWinRate", s.bestTenthWinRate}};
+  if (!s.winRateByMoves.empty()) json["winRateByMoves"] = s.winRateByMoves;
+  return json;
 }
 
 std::optional<Shard> ParseShard(std::string_view text, std::string& error) {

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Tessera::Tools {
@@ -40,10 +41,14 @@ struct LevelSummary {
   std::array<int32_t, 4> stars{};  // games ending with 0, 1, 2, 3 stars
   // The win rate of the best tenth of the games (at least one) by moves left.
   double bestTenthWinRate = 0;
+  // With a move limit given: (moves, the share of games won using at most that many), from the fewest
+  // moves a win used to the most. Hardly anything in play depends on the moves left, so this is the
+  // win rate the level would have with each limit, to within a game or two.
+  std::vector<std::pair<int32_t, double>> winRateByMoves;
 };
 
-// The summary of `games`, all of one level.
-LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games);
+// The summary of `games`, all of one level; `moveLimit` > 0 adds the win rate by moves.
+LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games, int32_t moveLimit = 0);
 
 void WriteSummaryText(std::ostream& out, const LevelSummary& summary);
 nlohmann::ordered_json SummaryJson(const LevelSummary& summary);

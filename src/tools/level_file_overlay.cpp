@@ -59,6 +59,17 @@ ChosenLevel ChooseLevel(int32_t level, const std::string& levelFile) {
   return chosen;
 }
 
+void OverrideMoves(ChosenLevel& chosen, int32_t moves) {
+  if (!chosen.standIn) {
+    const auto path = rt::Resources::Resolve(LevelResourcePath(chosen.level), rt::ResourceKind::Text);
+    if (path) chosen.standIn = ReadTextFile(*path).text;
+  }
+  if (!chosen.standIn) return;  // it was readable when linted a moment ago
+  auto document = nlohmann::ordered_json::parse(*chosen.standIn);
+  document["moves"] = moves;
+  chosen.standIn = document.dump(1);
+}
+
 void PrintProblems(const Console& console, const ChosenLevel& chosen) {
   Print(console, chosen.catalogue);
   Print(console, chosen.report);

@@ -40,6 +40,10 @@ ChosenLevel ChooseLevel(int32_t level, const std::string& levelFile);
 // Writes the problems found, one a line, on `err`.
 void PrintProblems(const Console& console, const ChosenLevel& chosen);
 
+// The level's own move limit replaced by `moves` (its text becomes the stand-in). Call it only for a
+// playable level.
+void OverrideMoves(ChosenLevel& chosen, int32_t moves);
+
 // From now on, until the ResourceScope ends, "Levels/<chosen.level>" reads as the level file's text. Call it
 // only for a playable level; without a stand-in nothing changes.
 void InstallStandIn(ChosenLevel& chosen);

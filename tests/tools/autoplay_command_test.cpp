@@ -88,6 +88,29 @@ TEST(Autoplay, ATutorialStepThatMakesNoLineDoesNotHoldTheBot) {
   EXPECT_EQ(games.front()["movesUsed"], 1);
 }
 
+// --moves replaces the level's limit: the one-swap win leaves the rest of the new limit, and the
+// report gives the win rate for every limit from the fewest moves a win used to the most.
+TEST(Autoplay, MovesReplacesTheLimitAndGivesTheWinRateForEachLimit) {
+  const ToolRun run = Autoplay({"--level-file", WinInOne(), "--games", "3", "--jobs", "1", "--moves", "7"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  for (const json& game : Records(run, "game")) {
+    EXPECT_EQ(game["movesUsed"], 1);
+    EXPECT_EQ(game["movesLeft"], 6);
+  }
+  const auto levels = Records(run, "level");
+  ASSERT_EQ(levels.size(), 1u);
+  EXPECT_EQ(levels.front()["winRateByMoves"], json::parse("[[1, 1.0]]"));
+
+  const ToolRun text = RunTool({"autoplay", "--resources", Resources(), "--level-file", WinInOne(), "--games",
+                                "2", "--jobs", "1", "--moves", "7"});
+  EXPECT_THAT(text.out, HasSubstr("win rate with at most N moves: 1: 100.0%\n"));
+  EXPECT_EQ(Records(Autoplay({"--level-file", WinInOne(), "--games", "1", "--jobs", "1"}), "level")
+                .front()
+                .contains("winRateByMoves"),
+            false)
+      << "only with --moves";
+}
+
 TEST(Autoplay, WorkersAndShardsPlayTheSameGamesAsOneProcess) {
   const std::vector<std::string> game{"--level", "1", "--games", "4", "--bot", "random"};
   const auto with = [&](std::vector<std::string> extra) {
