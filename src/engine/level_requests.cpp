@@ -9,63 +9,51 @@
 
 namespace Tessera {
 
-namespace {
+// The scene's effect manager; without one there is no word to wait for.
+void FirstLaunchRequests::PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) {
+  if (EffectManager* effects = EffectManager::Instance()) {
+    effects->PopPraiseWord(name, index, std::move(callback));
+  } else if (callback) {
+    callback();
+  }
+}
 
-// A first launch without a native layer or screens; sounds go straight to the App's audio, praise
-// words to the scene's effect manager, the guide and the hints to its level guide and move finder.
-class NoGameOutside final : public GameRequests {
- public:
-  void SendLevelRequest(int32_t, int32_t) override {}
-  void ReportStartLevelMilestones(int32_t) override {}
-  bool GetRemoveAds() override { return false; }
-  int32_t GetCurrentLevel() override { return 1; }
-  void LevelComplete(int32_t, int32_t, int32_t) override {}
-  void AddTotalLevelWinTimeAfter15(int32_t) override {}
-  void AddPerLevelWinTime(int32_t, int32_t) override {}
-  PropType UsingProp() override { return PropType::NONE; }
-  bool SpendProp(PropType) override { return false; }
-  void SetUsingProp(PropType) override {}
-  void ShowPage(std::string_view) override {}
-  // The scene's effect manager; without one there is no word to wait for.
-  void PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) override {
-    if (EffectManager* effects = EffectManager::Instance()) {
-      effects->PopPraiseWord(name, index, std::move(callback));
-    } else if (callback) {
-      callback();
-    }
-  }
-  // The scene's level guide, when it has one.
-  void InitGuide(const std::vector<LevelGuideData>& guides) override {
-    if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->Init(guides);
-  }
-  void ResetGuide() override {
-    if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->ResetGuide();
-  }
-  bool CheckDoGuide() override {
-    LevelGuideManager* guide = LevelGuideManager::Instance();
-    return guide != nullptr && guide->CheckDoGuide();
-  }
-  bool IsGuiding() override {
-    const LevelGuideManager* guide = LevelGuideManager::Instance();
-    return guide != nullptr && guide->guideing();
-  }
-  // The move finder of the scene.
-  void OnCheckPossibleCombines() override { AI::Instance().OnCheckPossibleCombines(); }
-  void ResetTips() override { AI::Instance().ResetTips(); }
-  void PlaySound(std::string_view path, float volume, bool parallel) override {
-    rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume,
-                                                   parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
-  }
-  void PlayBacksound(std::string_view path, bool loop) override {
-    rt::Audio& audio = rt::App::Current().Get<rt::Audio>();
-    if (audio.musicPath() != path) audio.PlayMusic(path, loop);
-  }
-};
+// The scene's level guide, when it has one.
+void FirstLaunchRequests::InitGuide(const std::vector<LevelGuideData>& guides) {
+  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->Init(guides);
+}
 
-}  // namespace
+void FirstLaunchRequests::ResetGuide() {
+  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->ResetGuide();
+}
+
+bool FirstLaunchRequests::CheckDoGuide() {
+  LevelGuideManager* guide = LevelGuideManager::Instance();
+  return guide != nullptr && guide->CheckDoGuide();
+}
+
+bool FirstLaunchRequests::IsGuiding() {
+  const LevelGuideManager* guide = LevelGuideManager::Instance();
+  return guide != nullptr && guide->guideing();
+}
+
+// The move finder of the scene.
+void FirstLaunchRequests::OnCheckPossibleCombines() { AI::Instance().OnCheckPossibleCombines(); }
+
+void FirstLaunchRequests::ResetTips() { AI::Instance().ResetTips(); }
+
+void FirstLaunchRequests::PlaySound(std::string_view path, float volume, bool parallel) {
+  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume,
+                                                 parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
+}
+
+void FirstLaunchRequests::PlayBacksound(std::string_view path, bool loop) {
+  rt::Audio& audio = rt::App::Current().Get<rt::Audio>();
+  if (audio.musicPath() != path) audio.PlayMusic(path, loop);
+}
 
 GameRequests& LevelRequests::game() {
-  static NoGameOutside none;
+  static FirstLaunchRequests none;
   return game_ ? *game_ : none;
 }
 

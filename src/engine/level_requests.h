@@ -71,6 +71,32 @@ class GameRequests {
   virtual void PlayBacksound(std::string_view path, bool loop) = 0;
 };
 
+// A first launch without a native layer or screens: what LevelRequests answers until a program installs
+// its own (see the top of this file). Stand-ins derive from it and change only what they need.
+class FirstLaunchRequests : public GameRequests {
+ public:
+  void SendLevelRequest(int32_t, int32_t) override {}
+  void ReportStartLevelMilestones(int32_t) override {}
+  bool GetRemoveAds() override { return false; }
+  int32_t GetCurrentLevel() override { return 1; }
+  void LevelComplete(int32_t, int32_t, int32_t) override {}
+  void AddTotalLevelWinTimeAfter15(int32_t) override {}
+  void AddPerLevelWinTime(int32_t, int32_t) override {}
+  PropType UsingProp() override { return PropType::NONE; }
+  bool SpendProp(PropType) override { return false; }
+  void SetUsingProp(PropType) override {}
+  void ShowPage(std::string_view) override {}
+  void PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) override;
+  void InitGuide(const std::vector<LevelGuideData>& guides) override;
+  void ResetGuide() override;
+  bool CheckDoGuide() override;
+  bool IsGuiding() override;
+  void OnCheckPossibleCombines() override;
+  void ResetTips() override;
+  void PlaySound(std::string_view path, float volume, bool parallel) override;
+  void PlayBacksound(std::string_view path, bool loop) override;
+};
+
 class LevelRequests : public rt::Service {
  public:
   // The current App's requests.

@@ -1,10 +1,5 @@
 #include "session/program_requests.h"
 
-#include <utility>
-
-#include "effects/effect_manager.h"
-#include "engine/ai.h"
-#include "engine/level_guide_manager.h"
 #include "platform/msg_info.h"
 #include "platform/sdk_data.h"
 #include "platform/sdk_id.h"
@@ -12,7 +7,6 @@
 #include "progress/init_script.h"
 #include "progress/milestones.h"
 #include "progress/prop_manager.h"
-#include "runtime/audio/audio.h"
 #include "runtime/core/app.h"
 #include "ui/screens/game_screens.h"
 
@@ -53,46 +47,6 @@ void ProgramRequests::SetUsingProp(PropType type) {
 void ProgramRequests::ShowPage(std::string_view pageName) {
   if (Bramble::UI::ShowGameScreen(pageName)) return;
   if (onMissingPage) onMissingPage(pageName);
-}
-
-void ProgramRequests::PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) {
-  if (EffectManager* effects = EffectManager::Instance()) {
-    effects->PopPraiseWord(name, index, std::move(callback));
-  } else if (callback) {
-    callback();  // no word to wait for
-  }
-}
-
-void ProgramRequests::InitGuide(const std::vector<LevelGuideData>& guides) {
-  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->Init(guides);
-}
-
-void ProgramRequests::ResetGuide() {
-  if (LevelGuideManager* guide = LevelGuideManager::Instance()) guide->ResetGuide();
-}
-
-bool ProgramRequests::CheckDoGuide() {
-  LevelGuideManager* guide = LevelGuideManager::Instance();
-  return guide != nullptr && guide->CheckDoGuide();
-}
-
-bool ProgramRequests::IsGuiding() {
-  const LevelGuideManager* guide = LevelGuideManager::Instance();
-  return guide != nullptr && guide->guideing();
-}
-
-void ProgramRequests::OnCheckPossibleCombines() { AI::Instance().OnCheckPossibleCombines(); }
-
-void ProgramRequests::ResetTips() { AI::Instance().ResetTips(); }
-
-void ProgramRequests::PlaySound(std::string_view path, float volume, bool parallel) {
-  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume,
-                                                 parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
-}
-
-void ProgramRequests::PlayBacksound(std::string_view path, bool loop) {
-  rt::Audio& audio = rt::App::Current().Get<rt::Audio>();
-  if (audio.musicPath() != path) audio.PlayMusic(path, loop);
 }
 
 }  // namespace Tessera

@@ -19,7 +19,7 @@
 
 namespace Tessera {
 
-class ProgramRequests final : public GameRequests {
+class ProgramRequests final : public FirstLaunchRequests {
  public:
   std::function<void(std::string_view pageName)> onMissingPage;
 
@@ -37,15 +37,6 @@ class ProgramRequests final : public GameRequests {
   bool SpendProp(PropType type) override;
   void SetUsingProp(PropType type) override;
   void ShowPage(std::string_view pageName) override;
-  void PopPraiseWord(std::string_view name, int32_t index, std::function<void()> callback) override;
-  void InitGuide(const std::vector<LevelGuideData>& guides) override;
-  void ResetGuide() override;
-  bool CheckDoGuide() override;
-  bool IsGuiding() override;
-  void OnCheckPossibleCombines() override;
-  void ResetTips() override;
-  void PlaySound(std::string_view path, float volume, bool parallel) override;
-  void PlayBacksound(std::string_view path, bool loop) override;
 
  private:
   std::optional<LevelCompleteData> lastCompletion_;

@@ -20,7 +20,7 @@
 
 namespace board_test {
 
-class HintOutside final : public GameRequests {
+class HintOutside final : public FirstLaunchRequests {
  public:
   struct Word {
     std::string name;
@@ -35,16 +35,6 @@ class HintOutside final : public GameRequests {
     return count;
   }
 
-  void SendLevelRequest(int32_t, int32_t) override {}
-  void ReportStartLevelMilestones(int32_t) override {}
-  bool GetRemoveAds() override { return false; }
-  int32_t GetCurrentLevel() override { return 1; }
-  void LevelComplete(int32_t, int32_t, int32_t) override {}
-  void AddTotalLevelWinTimeAfter15(int32_t) override {}
-  void AddPerLevelWinTime(int32_t, int32_t) override {}
-  PropType UsingProp() override { return PropType::NONE; }
-  bool SpendProp(PropType) override { return false; }
-  void SetUsingProp(PropType) override {}
   void ShowPage(std::string_view pageName) override { pages.emplace_back(pageName); }
   void PopPraiseWord(std::string_view name, int32_t, std::function<void()> callback) override {
     if (name == "No_more_matching" || name == "move_bonus") LevelManager::Instance().SetGameState(GameState::NONE);

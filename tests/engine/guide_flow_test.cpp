@@ -25,20 +25,10 @@ using nlohmann::json;
 
 // The rest of the program as a first launch without screens, except that the tutorial runs on the
 // guide manager and hint searches are counted.
-class GuidedOutside final : public GameRequests {
+class GuidedOutside final : public FirstLaunchRequests {
  public:
   int32_t hintSearches = 0;
 
-  void SendLevelRequest(int32_t, int32_t) override {}
-  void ReportStartLevelMilestones(int32_t) override {}
-  bool GetRemoveAds() override { return false; }
-  int32_t GetCurrentLevel() override { return 1; }
-  void LevelComplete(int32_t, int32_t, int32_t) override {}
-  void AddTotalLevelWinTimeAfter15(int32_t) override {}
-  void AddPerLevelWinTime(int32_t, int32_t) override {}
-  PropType UsingProp() override { return PropType::NONE; }
-  bool SpendProp(PropType) override { return false; }
-  void SetUsingProp(PropType) override {}
   void ShowPage(std::string_view) override {}
   void PopPraiseWord(std::string_view, int32_t, std::function<void()> callback) override {
     if (callback) callback();

@@ -29,18 +29,8 @@ using nlohmann::json;
 
 // What the program gives a game: here only the screens, by name; everything else as on a first
 // launch without a native layer.
-class ScreensOnly final : public GameRequests {
+class ScreensOnly final : public FirstLaunchRequests {
  public:
-  void SendLevelRequest(int32_t, int32_t) override {}
-  void ReportStartLevelMilestones(int32_t) override {}
-  bool GetRemoveAds() override { return false; }
-  int32_t GetCurrentLevel() override { return 1; }
-  void LevelComplete(int32_t, int32_t, int32_t) override {}
-  void AddTotalLevelWinTimeAfter15(int32_t) override {}
-  void AddPerLevelWinTime(int32_t, int32_t) override {}
-  PropType UsingProp() override { return PropType::NONE; }
-  bool SpendProp(PropType) override { return false; }
-  void SetUsingProp(PropType) override {}
   void ShowPage(std::string_view pageName) override { ShowGameScreen(pageName); }
   void PopPraiseWord(std::string_view, int32_t, std::function<void()> callback) override {
     if (callback) callback();
