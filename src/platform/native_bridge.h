@@ -10,31 +10,17 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
+
+#include "progress/native_queries.h"
 
 namespace Tessera {
 
-class INativeBridge {
+class INativeBridge : public NativeQueries {
  public:
-  virtual ~INativeBridge() = default;
-
   // The request entry point; returns nothing and never reports a failure back.
   virtual void BridgeCall(int32_t id) = 0;
   virtual void BridgeCall(int32_t id, std::string_view json) = 0;
-
-  // Synchronous availability queries: none when the query failed (no native layer, or it threw).
-  virtual std::optional<bool> HasNative(std::string_view page) = 0;
-  virtual std::optional<bool> HasVideo(std::string_view page) = 0;
-  virtual std::optional<bool> HasInterstitialGift(std::string_view page) = 0;
-  virtual std::optional<bool> HasBanner(std::string_view page) = 0;
-  virtual std::optional<bool> HasMore() = 0;
-  virtual std::optional<bool> HasOffer(int32_t taskType, bool listMode) = 0;
-
-  // Task statistics of the coin-earning screens: the failure's message, or none when the call
-  // went through.
-  virtual std::optional<std::string> StatisticalWindowEvent(std::string_view enterType) = 0;
 
   // The installed bridge, or the none bridge. Transient: do not store past the installation.
   static INativeBridge& Get();

@@ -7,18 +7,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
-#include <string_view>
 
 #include "progress/consume_data.h"
+#include "progress/native_queries.h"
 
 namespace Tessera {
 
-class ProgressPlatform {
+class ProgressPlatform : public NativeQueries {
  public:
-  virtual ~ProgressPlatform() = default;
-
   // The installed platform, or the one that drops everything. Transient: do not store.
   static ProgressPlatform& Get();
   // Installs a platform (not owned; it must outlive its installation) or, with null, removes it.
@@ -38,18 +34,6 @@ class ProgressPlatform {
   virtual void ReportLaunch() = 0;                              // every application start
   virtual void ReportContinuousLoginMilestone(int32_t days) = 0;  // 2 … 15
   virtual void ReportStartLevelMilestone(int32_t level) = 0;    // 20, 50, 70, … 190
-
-  // Synchronous availability queries; none when the query failed (no native layer, or it threw).
-  virtual std::optional<bool> HasNative(std::string_view page) = 0;
-  virtual std::optional<bool> HasVideo(std::string_view page) = 0;
-  virtual std::optional<bool> HasInterstitialGift(std::string_view page) = 0;
-  virtual std::optional<bool> HasBanner(std::string_view page) = 0;
-  virtual std::optional<bool> HasMore() = 0;
-  virtual std::optional<bool> HasOffer(int32_t taskType, bool listMode) = 0;
-
-  // Task statistics of the coin store and task screen. The failure's message, or none when the
-  // call went through (or was dropped for want of a native layer).
-  virtual std::optional<std::string> StatisticalWindowEvent(std::string_view enterType) = 0;
 };
 
 // Installs a platform for a scope and restores the previous one afterwards.
