@@ -9,9 +9,9 @@
 # The level is tests/fixtures/colourful_pair.json, played as Levels/1 of a resource folder of links
 # to the shipped content. The program runs with a fresh save; after the goal preview the script
 # taps the goal preview away, clicks the two colourful pieces, lets the board clear, fall and
-# settle, and closes the window (SIGTERM) as it comes to rest. The whole run is measured: about
-# 1.5 s of start and preview, then the swap's 4 s. --idle plays the same run without the swap: the
-# cost of the board and HUD alone, for comparison.
+# settle, and closes the window (SIGTERM) as it comes to rest. The first 1.5 s (start and goal
+# preview, up to the swap) are left out of the figures (--stats-after), so they are the swap's 4 s.
+# --idle plays the same run without the swap: the cost of the board and HUD alone, for comparison.
 set -euo pipefail
 
 # The program needs a display; without one, run this script again on a virtual screen of the
@@ -41,7 +41,7 @@ ln -s "$root/tests/fixtures/colourful_pair.json" "$work/resources/Levels/1.json"
 shot() { if [[ -n "${SHOTS:-}" ]]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi; }
 
 # No sound card on a server: SDL's dummy device still mixes, as a player's would.
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$tessera" --level 1 --seed 1 --resources "$work/resources" --data-dir "$work/save" --stats --software-renderer \
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$tessera" --level 1 --seed 1 --resources "$work/resources" --data-dir "$work/save" --stats --stats-after 1.5 --software-renderer \
   >"$work/out.txt" 2>"$work/log.txt" &
 game=$!
 window=$(xdotool search --sync --name '^Tessera$' | head -n 1)

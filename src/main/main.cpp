@@ -37,6 +37,7 @@ struct Options {
   std::string resources;
   bool dev = false;
   bool stats = false;
+  double statsAfter = 0;
   bool softwareRenderer = false;
 };
 
@@ -99,7 +100,7 @@ int Run(const Options& options) {
   Tessera::ADState::SetEditor(options.dev);
   Tessera::GameSession session;
   session.StartLevel(options.level.value_or(Tessera::InitScript::GetCurrentLevel()));
-  const rt::sdl::FrameStats stats = window->RunLoop(app);
+  const rt::sdl::FrameStats stats = window->RunLoop(app, {.statsAfter = options.statsAfter});
   if (options.stats) {
     std::printf("%s\n", stats.Summary().c_str());
     std::printf("slowest frame %.2f ms; renderer %s, video driver %s\n", stats.FrameMs(100),
@@ -125,6 +126,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   cli.add_flag("--dev", options.dev, "Development mode: the editor's answers and keys");
   cli.add_flag("--stats", options.stats, "Print the frame times at exit");
+  cli.add_option("--stats-after", options.statsAfter,
+                 "With --stats: leave out the frames of the first SECONDS (start-up and goal preview)")
+      ->type_name("SECONDS")
+      ->check(CLI::NonNegativeNumber);
   cli.add_flag("--software-renderer", options.softwareRenderer,
                "Draw with SDL's software renderer even where a GPU is there (frame-time measurements)");
   CLI11_PARSE(cli, argc, argv);

@@ -150,8 +150,9 @@ FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
   FrameStats stats;
   bool capped = !vsync_ && options.frameCap > 0;
   const double period = options.frameCap > 0 ? 1.0 / options.frameCap : 0;
-  Uint64 windowStart = SDL_GetPerformanceCounter();
-  Uint64 last = windowStart;
+  const Uint64 loopStart = SDL_GetPerformanceCounter();
+  Uint64 windowStart = loopStart;
+  Uint64 last = loopStart;
   for (int frame = 0; options.maxFrames <= 0 || frame < options.maxFrames; ++frame) {
     const Uint64 begin = SDL_GetPerformanceCounter();
     // Some renderers report vsync that presenting does not keep (virtual displays, some drivers):
@@ -171,7 +172,7 @@ FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
     app.Step(step, options.fixedStep > 0 ? options.fixedStep : static_cast<float>(real));
     const double update = Seconds(stepStart, SDL_GetPerformanceCounter());
     const double draw = DrawAndPresent(app);
-    stats.Add(update, draw);
+    if (Seconds(loopStart, begin) >= options.statsAfter) stats.Add(update, draw);
     if (capped) {
       const double spent = Seconds(begin, SDL_GetPerformanceCounter());
       if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0));

@@ -45,6 +45,7 @@ struct LoopOptions {
   float fixedStep = 0;           // > 0: every frame steps this much, whatever the clock says (recordings)
   int maxFrames = 0;             // 0: until the window closes or the App quits
   int frameCap = 60;             // frames per second without vsync; 0: as fast as it goes
+  double statsAfter = 0;         // seconds of the loop whose frames the returned stats leave out
   std::function<void(App&)> everyFrame{};  // after the events, before the step
 };
 
