@@ -83,11 +83,12 @@ LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games, int3
                                       [](const GameRecord* game) { return game->won(); });
   summary.bestTenthWinRate = Rate(static_cast<int32_t>(bestWins), static_cast<int32_t>(best));
 
+  if (moveLimit <= 0) return summary;
   std::vector<int32_t> winMoves;
   for (const GameRecord& game : games) {
     if (game.won()) winMoves.push_back(game.movesUsed);
   }
-  if (moveLimit > 0 && !winMoves.empty()) {
+  if (!winMoves.empty()) {
     std::sort(winMoves.begin(), winMoves.end());
     for (int32_t limit = winMoves.front(); limit <= winMoves.back(); ++limit) {
       const auto within = std::upper_bound(winMoves.begin(), winMoves.end(), limit) - winMoves.begin();
