@@ -1294,6 +1294,140 @@ def guide_text(lines, font, size=24):
     return svg(width, height, ''.join(body), defs)
 
 
+# --- Dialog buttons and pictures of the result, pause and booster screens --------------------------------
+
+GRASS_LIGHT, GRASS, GRASS_DARK = '#b8f59a', '#4fcf4a', '#25952f'
+CORAL_LIGHT, CORAL, CORAL_DARK = '#ffc2a8', '#ff7a4f', '#d2452a'
+ROSE_LIGHT, ROSE, ROSE_DARK = '#ffb3c4', '#f0506e', '#b52346'
+
+
+def pill_button(width, height, light, base, dark, ident='pill'):
+    """A wide rounded button for a labelled choice; the label is the button's own text."""
+    rx = height / 2 - 2
+    defs = linear(ident, 0, 0, 0, height, [(0, light), (55, base), (100, dark)])
+    body = (rect(3, 7, width - 6, height - 8, rx=rx, fill='#000000', opacity=0.2) +
+            rect(3, 3, width - 6, height - 8, rx=rx, fill='url(#%s)' % ident, stroke=INK, width=4) +
+            rect(rx * 0.7, 9, width - rx * 1.4, (height - 8) * 0.28, rx=(height - 8) * 0.14, fill='#ffffff',
+                 opacity=0.4))
+    return svg(width, height, body, defs)
+
+
+def icon_close():
+    return path('M22,22 L42,42 M42,22 L22,42', stroke='#ffffff', width=8)
+
+
+def icon_next():
+    return path('M24,18 L40,32 L24,46', stroke='#ffffff', width=8)
+
+
+def icon_retry():
+    arc = path('M44,24 A14,14 0 1 0 46,36', stroke='#ffffff', width=7)
+    head = path('M37,16 L47,25 L35,29 Z', fill='#ffffff', stroke='#ffffff', width=3)
+    return arc + head
+
+
+def icon_menu():
+    """Back to the map: a little house."""
+    return (path('M16,32 L32,17 L48,32', stroke='#ffffff', width=7) +
+            path('M22,31 L22,47 L42,47 L42,31', fill='#ffffff', stroke='#ffffff', width=4) +
+            rect(29, 37, 6, 10, rx=2, fill=SKY_DARK))
+
+
+def icon_play():
+    return path('M25,18 L47,32 L25,46 Z', fill='#ffffff', stroke='#ffffff', width=5)
+
+
+def icon_sound(muted):
+    body = path('M16,27 L24,27 L34,18 L34,46 L24,37 L16,37 Z', fill='#ffffff', stroke='#ffffff', width=3)
+    if muted:
+        return body + path('M39,26 L49,38 M49,26 L39,38', stroke='#ffffff', width=5)
+    return body + path('M40,25 A10,10 0 0 1 40,39', stroke='#ffffff', width=4) + path(
+        'M44,20 A16,16 0 0 1 44,44', stroke='#ffffff', width=4)
+
+
+def icon_music(muted):
+    body = (path('M27,42 L27,18 L45,14 L45,38', stroke='#ffffff', width=5) +
+            circle(23, 42, 6, fill='#ffffff') + circle(41, 38, 6, fill='#ffffff'))
+    if muted:
+        body += path('M14,14 L50,50', stroke=ROSE_DARK, width=9) + path('M14,14 L50,50', stroke='#ffffff', width=4)
+    return body
+
+
+def dialog_button(colours, icon, ident):
+    return round_button(64, colours[0], colours[1], colours[2], icon, ident)
+
+
+def big_star(lit):
+    """A result star, 100 pixels: gold and shining when earned, a dim hollow when not."""
+    points = []
+    for k in range(10):
+        radius = 46 if k % 2 == 0 else 21
+        angle = math.radians(-90 + 36 * k)
+        points.append((50 + radius * math.cos(angle), 54 + radius * math.sin(angle)))
+    if lit:
+        defs = linear('bigstar', 0, 8, 0, 100, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
+        return svg(100, 100, path(polygon_d(points), fill='url(#bigstar)', stroke='#8a5200', width=5) +
+                   '<ellipse cx="38" cy="38" rx="9" ry="5" fill="#ffffff" opacity="0.75" transform="rotate(-30 38 38)"/>',
+                   defs)
+    return svg(100, 100, path(polygon_d(points), fill='#d9c9ef', stroke='#9a86bd', width=5))
+
+
+def coin_chip():
+    """The coin counter that opens the store: a pill with a coin at its left and a plus at its right."""
+    defs = linear('chip', 0, 0, 0, 44, [(0, '#7a4fd8'), (100, '#4b2a8a')]) + linear(
+        'chipcoin', 0, 4, 0, 40, [(0, GOLD_LIGHT), (55, GOLD), (100, GOLD_DARK)])
+    body = (rect(2, 4, 156, 38, rx=19, fill='url(#chip)', stroke=INK, width=3) +
+            circle(22, 22, 18, fill='url(#chipcoin)', stroke='#8a5200', width=3) +
+            circle(22, 22, 11, stroke='#fff1a8', width=2.5) +
+            circle(138, 22, 13, fill='#2fbf5a', stroke='#ffffff', width=2.5) +
+            path('M138,15 L138,29 M131,22 L145,22', stroke='#ffffff', width=4))
+    return svg(160, 44, body, defs)
+
+
+def time_bar(fill):
+    """The continue offer's ten-second bar."""
+    if fill:
+        defs = linear('timefill', 0, 0, 320, 0, [(0, '#7ee06a'), (60, '#ffd23f'), (100, '#ff6f3a')])
+        return svg(320, 26, rect(2, 2, 316, 22, rx=11, fill='url(#timefill)') +
+                   rect(10, 5, 300, 6, rx=3, fill='#ffffff', opacity=0.5), defs)
+    return svg(320, 26, rect(1, 1, 318, 24, rx=12, fill='#e6d6f5', stroke=INK, width=2))
+
+
+def pointer_arrow():
+    """The tutorial arrow that points down at the next button."""
+    shape = polygon_d([(22, 0), (42, 0), (42, 34), (60, 34), (32, 66), (4, 34), (22, 34)])
+    return svg(64, 70, path(shape, fill=GOLD, stroke=INK, width=4) +
+               rect(27, 6, 6, 24, rx=3, fill='#ffffff', opacity=0.6))
+
+
+def result_pictures():
+    out = {
+        'Frames/toast': dialog_frame(420, 400, True),
+        'Frames/result': dialog_frame(440, 560, True),
+        'UI/button_close': dialog_button((ROSE_LIGHT, ROSE, ROSE_DARK), icon_close(), 'close'),
+        'UI/button_next': dialog_button((GRASS_LIGHT, GRASS, GRASS_DARK), icon_next(), 'next'),
+        'UI/button_retry': dialog_button((CORAL_LIGHT, CORAL, CORAL_DARK), icon_retry(), 'retry'),
+        'UI/button_menu': dialog_button((SKY_LIGHT, SKY, SKY_DARK), icon_menu(), 'menu'),
+        'UI/button_resume': dialog_button((GRASS_LIGHT, GRASS, GRASS_DARK), icon_play(), 'resume'),
+        'UI/button_sound': dialog_button((SKY_LIGHT, SKY, SKY_DARK), icon_sound(False), 'sound'),
+        'UI/button_sound_mute': dialog_button(('#e0dce8', '#a99fbd', '#7a6f91'), icon_sound(True), 'soundoff'),
+        'UI/button_music': dialog_button((SKY_LIGHT, SKY, SKY_DARK), icon_music(False), 'music'),
+        'UI/button_music_mute': dialog_button(('#e0dce8', '#a99fbd', '#7a6f91'), icon_music(True), 'musicoff'),
+        'UI/pill_green': pill_button(220, 72, GRASS_LIGHT, GRASS, GRASS_DARK, 'green'),
+        'UI/pill_orange': pill_button(220, 72, CORAL_LIGHT, CORAL, CORAL_DARK, 'orange'),
+        'UI/pill_blue': pill_button(220, 72, SKY_LIGHT, SKY, SKY_DARK, 'blue'),
+        'UI/pill_gold': pill_button(220, 72, GOLD_LIGHT, GOLD, GOLD_DARK, 'gold'),
+        'UI/star_big_on': big_star(True),
+        'UI/star_big_off': big_star(False),
+        'UI/coin_chip': coin_chip(),
+        'UI/time_bar_back': time_bar(False),
+        'UI/time_bar_fill': time_bar(True),
+        'UI/arrow': pointer_arrow(),
+        'UI/dim': svg(8, 8, rect(0, 0, 8, 8, fill='#1a1030', opacity=0.65)),
+    }
+    return out
+
+
 # --- The list --------------------------------------------------------------------------------------------
 
 FRAME_PIECES = ['upLeftFrame', 'upRightFrame', 'bottomLeftFrame', 'bottomRightFrame', 'upFrame_1', 'upFrame_2',
@@ -1398,6 +1532,7 @@ def pictures(font):
     out['magic_same'] = product_icon('colorful')
     out['hotsale_coin'] = product_icon('coin')
     out['no-ad'] = product_icon('noad')
+    out.update(result_pictures())
     return out
 
 

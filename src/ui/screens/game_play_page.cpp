@@ -41,10 +41,6 @@ rt::Ref<rt::GameObject> ChildObject(rt::GameObject& view, std::string_view path)
   return rt::Ref<rt::GameObject>(FindChild(view, path, kPage));
 }
 
-void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
-  if (rt::GameObject* live = object.Get()) live->SetActive(active);
-}
-
 void SetText(const rt::Ref<rt::Text>& label, int32_t value) {
   if (rt::Text* live = label.Get()) live->text = std::to_string(value);
 }

@@ -4,9 +4,12 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/core/game_object.h"
+#include "runtime/core/object.h"
 #include "runtime/log/debug.h"
+#include "runtime/ui/button.h"
 
 namespace Bramble::UI {
 
@@ -25,6 +28,19 @@ T* FindChildComponent(const rt::GameObject& view, std::string_view path, std::st
   T* component = child->GetComponent<T>();
   if (component == nullptr) rt::Debug::LogErrorf("[UI] {}: \"{}\" lacks a component it needs", page, path);
   return component;
+}
+
+// Wires the button at `path` to `onClick` (an error line when there is none); returns the button.
+template <typename F>
+rt::Button* WireButton(const rt::GameObject& view, std::string_view path, std::string_view page, F onClick) {
+  rt::Button* button = FindChildComponent<rt::Button>(view, path, page);
+  if (button != nullptr) button->onClick.AddListener(std::move(onClick));
+  return button;
+}
+
+// Shows or hides an object that may be gone.
+inline void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
+  if (rt::GameObject* live = object.Get()) live->SetActive(active);
 }
 
 }  // namespace Bramble::UI
