@@ -29,19 +29,11 @@ class INativeBridge : public NativeQueries {
   static INativeBridge* Install(INativeBridge* bridge);
 };
 
-// No native layer (every desktop build by default): every request is dropped without notice and
-// every query fails.
-class NoneNativeBridge final : public INativeBridge {
+// No native layer: every request is dropped without notice and every query fails.
+class NoneNativeBridge final : public NoNativeLayer<INativeBridge> {
  public:
   void BridgeCall(int32_t) override {}
   void BridgeCall(int32_t, std::string_view) override {}
-  std::optional<bool> HasNative(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasVideo(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasInterstitialGift(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasBanner(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasMore() override { return std::nullopt; }
-  std::optional<bool> HasOffer(int32_t, bool) override { return std::nullopt; }
-  std::optional<std::string> StatisticalWindowEvent(std::string_view) override { return std::nullopt; }
 };
 
 // Installs a bridge for a scope and restores the previous one afterwards.

@@ -27,4 +27,18 @@ class NativeQueries {
   virtual std::optional<std::string> StatisticalWindowEvent(std::string_view enterType) = 0;
 };
 
+// A machine without a native layer (every desktop build by default), as seen through `Layer` (an interface
+// deriving from NativeQueries): every query fails; the deriving class drops `Layer`'s requests.
+template <class Layer>
+class NoNativeLayer : public Layer {
+ public:
+  std::optional<bool> HasNative(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasVideo(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasInterstitialGift(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasBanner(std::string_view) override { return std::nullopt; }
+  std::optional<bool> HasMore() override { return std::nullopt; }
+  std::optional<bool> HasOffer(int32_t, bool) override { return std::nullopt; }
+  std::optional<std::string> StatisticalWindowEvent(std::string_view) override { return std::nullopt; }
+};
+
 }  // namespace Tessera

@@ -5,8 +5,8 @@
 namespace Tessera {
 namespace {
 
-// A machine without a native layer: requests and events go nowhere, queries fail.
-class NoNativeLayer final : public ProgressPlatform {
+// Without a native layer, requests and events go nowhere.
+class NoNativeProgress final : public NoNativeLayer<ProgressPlatform> {
  public:
   void SubmitHighestLevel(int32_t) override {}
   void SendBuyProp(const ConsumeData&) override {}
@@ -18,19 +18,12 @@ class NoNativeLayer final : public ProgressPlatform {
   void ReportLaunch() override {}
   void ReportContinuousLoginMilestone(int32_t) override {}
   void ReportStartLevelMilestone(int32_t) override {}
-  std::optional<bool> HasNative(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasVideo(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasInterstitialGift(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasBanner(std::string_view) override { return std::nullopt; }
-  std::optional<bool> HasMore() override { return std::nullopt; }
-  std::optional<bool> HasOffer(int32_t, bool) override { return std::nullopt; }
-  std::optional<std::string> StatisticalWindowEvent(std::string_view) override { return std::nullopt; }
 };
 
 }  // namespace
 
 ProgressPlatform& ProgressPlatform::Get() {
-  static NoNativeLayer none;
+  static NoNativeProgress none;
   ProgressPlatform* installed = GetProgressState().platform;
   return installed != nullptr ? *installed : none;
 }

@@ -81,20 +81,13 @@ Progress ProgressBar(const Console& console) {
 CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
   CLI::App& command =
       *cli.add_subcommand("autoplay", "Let a bot play whole games of levels and report how hard they are");
-  auto* level = command.add_option("--level", levels_, "Play the shipped level \"Levels/N\" (several may be given)")
-                    ->type_name("N...")
-                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
-  auto* file = command
-                   .add_option("--level-file", levelFile_,
-                               "Play this level file in place of \"Levels/N\", N being the number the file says")
-                   ->type_name("FILE");
+  CLI::Option* level = AddLevelOptions(command, level_, "Play", true);
   auto* all = command.add_flag("--all", all_,
                                "Play every shipped level: \"Levels/1\", \"Levels/2\", ... up to the first missing");
-  level->excludes(file)->excludes(all);
-  file->excludes(all);
+  level->excludes(all);
+  command.get_option("--level-file")->excludes(all);
   command.add_option("--games", games_, "Games per level (default 100)")->type_name("G")->check(CLI::PositiveNumber);
-  command.add_option("--seed", seed_, "Seed of the first game; the next games take S+1, S+2, ... (default 1)")
-      ->type_name("S");
+  AddSeedOption(command, seed_, "Seed of the first game; the next games take S+1, S+2, ... (default 1)");
   command.add_option("--bot", bot_, "random: any legal swap; greedy: the swap worth most (default greedy)")
       ->type_name("NAME")
       ->check(CLI::IsMember({"random", "greedy"}));
@@ -106,12 +99,8 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
                   "Play only share K of N: the games whose index i (0 for seed S) has i % N == K-1 (default 1/1)")
       ->type_name("K/N");
   command.add_flag("--json", json_, "JSON Lines: a \"game\" record per game, then a \"level\" record per level");
-  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
-      ->type_name("DIR");
-  command
-      .add_option("--max-seconds", maxSeconds_, "Game seconds after which a game ends as \"timeout\" (default 600)")
-      ->type_name("T")
-      ->check(CLI::PositiveNumber);
+  AddResourcesOption(command, resources_);
+  AddMaxSecondsOption(command, maxSeconds_, "a game");
   command
       .add_option("--moves", moves_,
                   "Play with M moves in place of each level's own limit. With many moves, each game's \"moves used\" "
@@ -135,14 +124,11 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
 }
 
 int AutoplayCommand::Run(const Console& console) {
-  if (levels_.empty() && levelFile_.empty() && !all_) {
+  if (!level_.Given() && !all_) {
     console.err << "autoplay: give --level N..., --level-file FILE or --all\nRun with --help for more information.\n";
     return kExitUsage;
   }
-  if (!std::isfinite(maxSeconds_)) {
-    console.err << "autoplay: --max-seconds must be a finite number of seconds\n";
-    return kExitUsage;
-  }
+  if (!RequireFiniteSeconds(console, "autoplay", maxSeconds_)) return kExitUsage;
   std::string shardError;
   const std::optional<Shard> shard = ParseShard(shard_, shardError);
   if (!shard) {
@@ -154,7 +140,7 @@ int AutoplayCommand::Run(const Console& console) {
 
   const ResourceScope resources(resources_);
   std::vector<int32_t> numbers;
-  for (const int32_t number : all_ ? ShippedLevelNumbers() : levels_) {
+  for (const int32_t number : all_ ? ShippedLevelNumbers() : level_.levels) {
     if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);  // once each
   }
   if (all_ && numbers.empty()) {
@@ -162,8 +148,8 @@ int AutoplayCommand::Run(const Console& console) {
     return kExitProblems;
   }
   std::vector<ChosenLevel> chosen;
-  if (!levelFile_.empty()) {
-    chosen.push_back(ChooseLevel(0, levelFile_));
+  if (!level_.file.empty()) {
+    chosen.push_back(ChooseLevel(0, level_.file));
   } else {
     for (const int32_t number : numbers) chosen.push_back(ChooseLevel(number, {}));
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/command.h"
+#include "tools/game_options.h"
 
 namespace Tessera::Tools {
 
@@ -18,8 +19,7 @@ class AutoplayCommand : public Command {
   int Run(const Console& console) override;
 
  private:
-  std::vector<int32_t> levels_;
-  std::string levelFile_;
+  LevelOptions level_;
   bool all_ = false;
   int32_t games_ = 100;
   uint32_t seed_ = 1;

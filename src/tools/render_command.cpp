@@ -59,20 +59,12 @@ int DrawGame(const Console& console, int32_t level, PictureSize size, double sec
 CLI::App& RenderCommand::Declare(CLI::App& cli) {
   CLI::App& command =
       *cli.add_subcommand("render", "Draw the game screen of a fresh game at a moment into a PNG file");
-  auto* level = command.add_option("--level", level_, "Draw the shipped level \"Levels/N\"")
-                    ->type_name("N")
-                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
-  auto* file = command
-                   .add_option("--level-file", levelFile_,
-                               "Draw this level file in place of \"Levels/N\", N being the number the file says")
-                   ->type_name("FILE");
-  level->excludes(file);
+  AddLevelOptions(command, level_, "Draw");
   command.add_option("--out", out_, "The PNG file to write")->type_name("FILE.png")->required();
   command.add_option("--size", size_, "Picture size in pixels (default 480x800)")->type_name("WxH");
   command.add_option("--at", at_, "Game seconds after the level starts (default 1)")->type_name("SECONDS");
-  command.add_option("--seed", seed_, "Seed of the game's random draws (default 1)")->type_name("S");
-  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
-      ->type_name("DIR");
+  AddSeedOption(command, seed_);
+  AddResourcesOption(command, resources_);
   command.footer(
       "Exit codes: 0 the picture is written, 1 the level was rejected (its problems on stderr) or the picture\n"
       "could not be drawn or written, 2 usage error or a build without the renderer.");
@@ -80,10 +72,7 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
 }
 
 int RenderCommand::Run(const Console& console) {
-  if (level_ == 0 && levelFile_.empty()) {
-    console.err << "render: give --level N or --level-file FILE\nRun with --help for more information.\n";
-    return kExitUsage;
-  }
+  if (!RequireLevel(console, "render", level_)) return kExitUsage;
   const std::optional<PictureSize> size = ParseSize(size_);
   if (!size) {
     console.err << fmt::format("render: --size must be WxH, each side 1 to {} pixels, not \"{}\"\n", kLargestSide,
@@ -96,7 +85,7 @@ int RenderCommand::Run(const Console& console) {
   }
 #ifdef TESSERA_HAS_RENDERER
   const ResourceScope resources(resources_);
-  ChosenLevel chosen = ChooseLevel(level_, levelFile_);
+  ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
   PrintProblems(console, chosen);
   if (!chosen.Playable()) {
     console.err << fmt::format("render: {} cannot be drawn\n", chosen.report.name);

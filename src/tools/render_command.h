@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tools/command.h"
+#include "tools/game_options.h"
 
 namespace Tessera::Tools {
 
@@ -18,8 +19,7 @@ class RenderCommand : public Command {
   int Run(const Console& console) override;
 
  private:
-  int32_t level_ = 0;
-  std::string levelFile_;
+  LevelOptions level_;
   std::string out_;
   std::string size_ = "480x800";
   double at_ = 1.0;

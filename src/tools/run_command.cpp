@@ -41,22 +41,14 @@ ScriptText ReadScript(const std::string& path) {
 
 CLI::App& RunCommand::Declare(CLI::App& cli) {
   CLI::App& command = *cli.add_subcommand("run", "Play one game headless, driven by a script, and trace it");
-  auto* level = command.add_option("--level", level_, "Play the shipped level \"Levels/N\"")
-                    ->type_name("N")
-                    ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
-  auto* file = command
-                   .add_option("--level-file", levelFile_,
-                               "Play this level file in place of \"Levels/N\", N being the number the file says")
-                   ->type_name("FILE");
-  level->excludes(file);
-  command.add_option("--seed", seed_, "Seed of the game's random draws (default 1)")->type_name("S");
+  AddLevelOptions(command, level_, "Play");
+  AddSeedOption(command, seed_);
   command
       .add_option("--script", script_,
                   "The touches to play, one command per line ('-' reads stdin); none: the game is left to settle")
       ->type_name("FILE|-");
   command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
-  command.add_option("--resources", resources_, "Resource root (default: the game's own resources)")
-      ->type_name("DIR");
+  AddResourcesOption(command, resources_);
   command
       .add_option("--data-dir", dataDir_,
                   "Play on the store prefs.db in this folder (default: a fresh save in memory, nothing kept)")
@@ -66,11 +58,7 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
                   "none: no native layer; recording: a native layer that traces every request as an sdk event")
       ->type_name("none|recording")
       ->check(CLI::IsMember({"none", "recording"}));
-  command
-      .add_option("--max-seconds", maxSeconds_,
-                  "Game seconds after which a run that never comes to rest ends as \"timeout\" (default 600)")
-      ->type_name("T")
-      ->check(CLI::PositiveNumber);
+  AddMaxSecondsOption(command, maxSeconds_, "a run that never comes to rest");
   command.footer(
       "Script commands (rows and columns are board coordinates, row 0 on top; # starts a comment):\n"
       "  swap R1 C1 R2 C2   touch (R1,C1) then (R2,C2) once play accepts input, then wait for rest\n"
@@ -93,14 +81,7 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
 }
 
 int RunCommand::Run(const Console& console) {
-  if (level_ == 0 && levelFile_.empty()) {
-    console.err << "run: give --level N or --level-file FILE\nRun with --help for more information.\n";
-    return kExitUsage;
-  }
-  if (!std::isfinite(maxSeconds_)) {
-    console.err << "run: --max-seconds must be a finite number of seconds\n";
-    return kExitUsage;
-  }
+  if (!RequireLevel(console, "run", level_) || !RequireFiniteSeconds(console, "run", maxSeconds_)) return kExitUsage;
 
   const ScriptText scriptText = ReadScript(script_);
   if (!scriptText.text) {
@@ -112,7 +93,7 @@ int RunCommand::Run(const Console& console) {
   if (!script.errors.empty()) return kExitUsage;
 
   const ResourceScope resources(resources_);
-  ChosenLevel chosen = ChooseLevel(level_, levelFile_);
+  ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
   PrintProblems(console, chosen);
   if (!chosen.Playable()) {
     console.err << fmt::format("run: {} cannot be played\n", chosen.report.name);

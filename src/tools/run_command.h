@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tools/command.h"
+#include "tools/game_options.h"
 
 namespace Tessera::Tools {
 
@@ -17,8 +18,7 @@ class RunCommand : public Command {
   int Run(const Console& console) override;
 
  private:
-  int32_t level_ = 0;
-  std::string levelFile_;
+  LevelOptions level_;
   uint32_t seed_ = 1;
   std::string script_;
   bool json_ = false;

@@ -5,8 +5,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "levels/asset_info.h"
 #include "levels/data.h"
 #include "levels/data_manager.h"
@@ -15,6 +13,7 @@
 #include "runtime/log/debug.h"
 #include "runtime/resources/resources.h"
 #include "shipped_content.h"
+#include "support/temp_dir.h"
 
 namespace Tessera {
 namespace {
@@ -29,16 +28,12 @@ constexpr const char* kSmallLevel = R"({"level": 3, "moves": 9, "maxRows": 1, "m
 class ResourceLoading : public ::testing::Test {
  protected:
   ResourceLoading() {
-    static int counter = 0;
-    root_ = fs::temp_directory_path() / ("tessera_levels_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
-    fs::create_directories(root_);
-    rt::Resources::SetRoot(root_);
+    rt::Resources::SetRoot(root_.Path());
     Data::Reset();
   }
   ~ResourceLoading() override {
     rt::Resources::SetRoot({});
     Data::Reset();
-    fs::remove_all(root_);
   }
 
   void Write(const std::string& relativePath, const std::string& text) {
@@ -49,7 +44,7 @@ class ResourceLoading : public ::testing::Test {
     Write(relativePath, levels_test::ReadSourceFile("resources/" + relativePath));
   }
 
-  fs::path root_;
+  rt::testing::TempDir root_;
 };
 
 TEST_F(ResourceLoading, TheCatalogueLoadsOnFirstAccess) {

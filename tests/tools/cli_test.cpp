@@ -11,7 +11,7 @@ using tools_test::RunTool;
 using tools_test::ToolRun;
 
 TEST(Cli, CommandLinesThatCannotBeUnderstoodExitWithTwo) {
-  const std::vector<std::vector<std::string>> cases = {
+  std::vector<std::vector<std::string>> cases = {
       {},
       {"bogus"},
       {"lint", "--bogus"},
@@ -23,7 +23,14 @@ TEST(Cli, CommandLinesThatCannotBeUnderstoodExitWithTwo) {
       {"save", "export"},
       {"save", "import"},
       {"save", "--data-dir"},
+      {"run", "--level", "1", "--level", "2"},
   };
+  // The commands that play a game choose their level alike.
+  for (const std::string command : {"run", "render", "autoplay"}) {
+    cases.push_back({command, "--level", "1", "--level-file", "level.json"});
+    cases.push_back({command, "--level", "0"});
+    cases.push_back({command, "--seed", "-1", "--level", "1"});
+  }
   for (const auto& args : cases) {
     SCOPED_TRACE(testing::PrintToString(args));
     const ToolRun run = RunTool(args);
@@ -46,6 +53,9 @@ TEST(Cli, HelpDescribesEveryCommandAndOption) {
       {{"save", "export", "--help"}, {"FILE REQUIRED", "--data-dir"}},
       {{"save", "import", "--help"}, {"FILE REQUIRED", "one transaction", "<store>.lock", "--data-dir"}},
       {{"--help-all"}, {"--resources DIR", "--data-dir DIR", "import"}},
+      {{"run", "--help"}, {"--level N", "--level-file FILE", "--seed S", "--resources DIR", "--max-seconds T"}},
+      {{"render", "--help"}, {"--level N", "--level-file FILE", "--seed S", "--resources DIR"}},
+      {{"autoplay", "--help"}, {"--level N...", "--level-file FILE", "--seed S", "--resources DIR", "--max-seconds T"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.args));

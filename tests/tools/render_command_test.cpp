@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "tool_run.h"
 
 #ifdef TESSERA_HAS_RENDERER
@@ -44,8 +45,8 @@ using tools_test::RunTool;
 std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
 TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
-  const fs::path out = fs::temp_directory_path() / "render_rejected.png";
-  fs::remove(out);
+  const rt::testing::TempDir dir;
+  const fs::path out = dir / "rejected.png";
   struct Case {
     std::vector<std::string> args;
     int exitCode;
@@ -94,8 +95,8 @@ std::array<uint32_t, 2> PngSize(const fs::path& file) {
 }
 
 TEST(RenderCommandTest, WritesThePictureOfALevelFile) {
-  const fs::path out = fs::temp_directory_path() / "render_level_file.png";
-  fs::remove(out);
+  const rt::testing::TempDir dir;
+  const fs::path out = dir / "level.png";
   const auto run = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
                             out.string(), "--size", "240x400", "--at", "0.5"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -106,7 +107,6 @@ TEST(RenderCommandTest, WritesThePictureOfALevelFile) {
                                    "--out", (out / "inside-a-file.png").string()});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_THAT(unwritable.err, HasSubstr("cannot write"));
-  fs::remove(out);
 }
 
 using Tessera::LevelManager;

@@ -12,6 +12,7 @@
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/store_lock.h"
 #include "runtime/resources/resources.h"
+#include "support/temp_dir.h"
 #include "tool_run.h"
 
 namespace {
@@ -46,8 +47,8 @@ std::vector<std::string> States(const std::vector<json>& records) {
   return states;
 }
 
-fs::path WriteTemp(const std::string& name, const std::string& text) {
-  const fs::path path = fs::temp_directory_path() / ("tessera-run-test-" + name);
+fs::path WriteIn(const rt::testing::TempDir& dir, const std::string& name, const std::string& text) {
+  const fs::path path = dir / name;
   std::ofstream(path) << text;
   return path;
 }
@@ -131,7 +132,8 @@ TEST(RunCommand, ContinueAfterALossGivesFiveMoreMovesAndPlayGoesOn) {
 }
 
 TEST(RunCommand, LossWithoutContinueEndsLostAndContinueWhileNotLostIsSkipped) {
-  const fs::path script = WriteTemp("lose.txt", "continue\nswap 2 2 2 3\n");
+  const rt::testing::TempDir dir;
+  const fs::path script = WriteIn(dir, "lose.txt", "continue\nswap 2 2 2 3\n");
   const ToolRun run =
       PlayRun({"--json", "--level-file", RunFixture("lose-in-one.json"), "--script", script.string()});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -151,7 +153,8 @@ TEST(RunCommand, RunThatNeverComesToRestEndsAsTimeout) {
   EXPECT_LE(end["t"].get<double>(), 4.0);
 
   // A wait far beyond the limit ends at the limit; a limit far beyond any run lets it come to rest.
-  const fs::path script = WriteTemp("long-wait.txt", "wait 1e300\n");
+  const rt::testing::TempDir dir;
+  const fs::path script = WriteIn(dir, "long-wait.txt", "wait 1e300\n");
   const ToolRun waited = PlayRun({"--json", "--level-file", RunFixture("win-in-one.json"), "--script",
                                   script.string(), "--max-seconds", "2"});
   ASSERT_EQ(waited.exitCode, 0) << waited.err;
@@ -198,8 +201,8 @@ TEST(RunCommand, PlainTextTraceEndsWithTheResult) {
 }
 
 TEST(RunCommand, DataDirKeepsTheWinAndIsRefusedWhileTheGameHoldsIt) {
-  const fs::path folder = fs::temp_directory_path() / "tessera-run-test-data";
-  fs::remove_all(folder);
+  const rt::testing::TempDir dir;
+  const fs::path folder = dir / "data";
   std::vector<std::string> args = kWinGame;
   args.insert(args.end(), {"--data-dir", folder.string()});
   ASSERT_EQ(PlayRun(args).exitCode, 0);
@@ -212,11 +215,11 @@ TEST(RunCommand, DataDirKeepsTheWinAndIsRefusedWhileTheGameHoldsIt) {
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_THAT(refused.err, HasSubstr("the game is running on"));
   EXPECT_TRUE(refused.out.empty());
-  fs::remove_all(folder);
 }
 
 TEST(RunCommand, ScriptErrorsNameTheirLinesAndNothingIsPlayed) {
-  const fs::path script = WriteTemp("bad.txt", "settle\nswap 1 2 3\njump\n");
+  const rt::testing::TempDir dir;
+  const fs::path script = WriteIn(dir, "bad.txt", "settle\nswap 1 2 3\njump\n");
   const ToolRun run = PlayRun({"--level", "1", "--script", script.string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.out.empty());
@@ -225,7 +228,8 @@ TEST(RunCommand, ScriptErrorsNameTheirLinesAndNothingIsPlayed) {
 }
 
 TEST(RunCommand, ScriptCellsMustBeSquaresOfTheBoard) {
-  const fs::path script = WriteTemp("cells.txt", "swap 2 2 2 3\ntap 5 0\nbooster hammer 0 9\n");
+  const rt::testing::TempDir dir;
+  const fs::path script = WriteIn(dir, "cells.txt", "swap 2 2 2 3\ntap 5 0\nbooster hammer 0 9\n");
   const ToolRun run = PlayRun({"--level-file", RunFixture("win-in-one.json"), "--script", script.string()});
   EXPECT_EQ(run.exitCode, 2);
   EXPECT_TRUE(run.out.empty());

@@ -3,6 +3,7 @@
 
 #include "runtime/audio/audio.h"
 #include "runtime/core/app.h"
+#include "support/temp_dir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -43,8 +44,6 @@ void WriteTone(const std::filesystem::path& file, double seconds, int rate = 220
 class MixerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("tessera_mixer_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
     WriteTone(folder / "tone.wav", 0.25);
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (folder / "mix.raw").c_str(), 1);
@@ -52,10 +51,9 @@ class MixerTest : public ::testing::Test {
   void TearDown() override {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
-    std::filesystem::remove_all(folder);
   }
 
-  std::filesystem::path folder;
+  rt::testing::TempDir folder;
 };
 
 // Whether the mixed output holds any sound at all.

@@ -1,0 +1,53 @@
+#include "tools/game_options.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+
+namespace Tessera::Tools {
+
+CLI::Option* AddLevelOptions(CLI::App& command, LevelOptions& options, std::string_view verb, bool several) {
+  const std::string levelHelp = fmt::format("{} the shipped level \"Levels/N\"{}", verb, several ? " (several may be given)" : "");
+  CLI::Option* level = command.add_option("--level", options.levels, levelHelp)
+                            ->type_name(several ? "N..." : "N")
+                            ->check(CLI::Range(1, std::numeric_limits<int32_t>::max()));
+  if (!several) level->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+  CLI::Option* file =
+      command
+          .add_option("--level-file", options.file,
+                      fmt::format("{} this level file in place of \"Levels/N\", N being the number the file says", verb))
+          ->type_name("FILE");
+  level->excludes(file);
+  return level;
+}
+
+bool RequireLevel(const Console& console, std::string_view name, const LevelOptions& options) {
+  if (options.Given()) return true;
+  console.err << fmt::format("{}: give --level N or --level-file FILE\nRun with --help for more information.\n", name);
+  return false;
+}
+
+void AddSeedOption(CLI::App& command, uint32_t& seed, std::string_view help) {
+  command.add_option("--seed", seed, std::string(help))->type_name("S");
+}
+
+void AddResourcesOption(CLI::App& command, std::string& root) {
+  command.add_option("--resources", root, "Resource root (default: the game's own resources)")->type_name("DIR");
+}
+
+void AddMaxSecondsOption(CLI::App& command, double& seconds, std::string_view what) {
+  command
+      .add_option("--max-seconds", seconds,
+                  fmt::format("Game seconds after which {} ends as \"timeout\" (default 600)", what))
+      ->type_name("T")
+      ->check(CLI::PositiveNumber);
+}
+
+bool RequireFiniteSeconds(const Console& console, std::string_view name, double seconds) {
+  if (std::isfinite(seconds)) return true;
+  console.err << fmt::format("{}: --max-seconds must be a finite number of seconds\n", name);
+  return false;
+}
+
+}  // namespace Tessera::Tools
