@@ -196,6 +196,21 @@ int TweenRunner::KillTarget(const Ref<Object>& target, bool complete) {
   return count;
 }
 
+bool TweenRunner::AnyEndingTween(const std::function<bool(const Object&)>& touches) const {
+  const auto concerns = [&](const TweenSlot& slot) {
+    const Object* target = slot.target.Get();
+    const Object* link = slot.linked ? slot.link.Get() : nullptr;
+    return (target != nullptr && touches(*target)) || (link != nullptr && touches(*link));
+  };
+  for (const Entry& entry : active_) {
+    const TweenSlot* slot = &slots_[entry.index];
+    if (!slot->alive || slot->generation != entry.generation || !concerns(*slot)) continue;
+    while (slot->parent != kNoSlot) slot = &slots_[static_cast<uint32_t>(slot->parent)];
+    if (slot->playing && !slot->complete && std::isfinite(TotalTime(*slot))) return true;
+  }
+  return false;
+}
+
 void TweenRunner::KillAll(bool complete) {
   Busy busy(*this);
   const size_t roots = active_.size();

@@ -52,6 +52,12 @@ class TweenRunner {
   int KillTarget(const Ref<Object>& target, bool complete);
   void KillAll(bool complete);
 
+  // --- Queries --------------------------------------------------------------------------------
+  // Whether a tween that will end is running (or waiting out its delay) on an object `touches` accepts:
+  // its target, its link, or those of any tween inside it. Roots that loop forever, paused ones and
+  // completed ones do not count.
+  bool AnyEndingTween(const std::function<bool(const Object&)>& touches) const;
+
   // One frame: seconds of game time and of unscaled time.
   void Step(double gameSeconds, double unscaledSeconds);
 

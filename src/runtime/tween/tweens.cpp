@@ -1,5 +1,6 @@
 #include "runtime/tween/tweens.h"
 
+#include "runtime/core/component.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/random.h"
 #include "runtime/render/sprite_renderer.h"
@@ -180,6 +181,17 @@ int Tweens::Kill(Object& target, bool complete) {
 int Tweens::Kill(Transform& transform, bool complete) { return Kill(transform.gameObject(), complete); }
 
 void Tweens::KillAll(bool complete) { Runner().KillAll(complete); }
+
+bool Tweens::IsAnimating(const GameObject& root) {
+  return Runner().AnyEndingTween([&root](const Object& target) {
+    const GameObject* object = dynamic_cast<const GameObject*>(&target);
+    if (object == nullptr) {
+      const auto* component = dynamic_cast<const Component*>(&target);
+      object = component != nullptr ? &component->gameObject() : nullptr;
+    }
+    return object != nullptr && (object == &root || object->IsChildOf(root));
+  });
+}
 
 int Tweens::LiveCount() { return Runner().liveCount(); }
 

@@ -23,6 +23,7 @@
 namespace rt {
 
 class Object;
+class GameObject;
 class Transform;
 class SpriteRenderer;
 class Graphic;
@@ -100,6 +101,10 @@ class Tweens : public Service {
   static int Kill(Object& target, bool complete = false);
   static int Kill(Transform& transform, bool complete = false);
   static void KillAll(bool complete = false);
+  // Whether `root` or anything below it is moving, scaling, turning or fading by a tween that will end
+  // (one that waits out its delay counts). Tweens that loop forever (a pulse, an idle wobble), paused
+  // ones and completed ones do not: this is "has the screen come to rest".
+  static bool IsAnimating(const GameObject& root);
   // Live tweens, sequences and sequence entries (tests and diagnostics).
   static int LiveCount();
   // Grows the pool so that this many tweens and sequences fit without allocating.

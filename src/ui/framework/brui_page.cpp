@@ -5,6 +5,7 @@
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
 #include "runtime/prefabs/prefabs.h"
+#include "runtime/tween/tweens.h"
 #include "runtime/ui/rect_transform.h"
 #include "ui/framework/brui_bind.h"
 #include "ui/framework/brui_root.h"
@@ -59,6 +60,16 @@ void BRUIPage::Hide() {
   if (rt::GameObject* view = view_.Get()) view->SetActive(false);
   m_data.reset();
   isActived_ = false;
+}
+
+rt::GameObject* BRUIPage::PressTarget(std::string_view childPath) {
+  rt::GameObject* view = gameObject();
+  return view != nullptr ? view->Find(childPath) : nullptr;
+}
+
+bool BRUIPage::IsAnimating() const {
+  const rt::GameObject* view = gameObject();
+  return view != nullptr && rt::Tweens::IsAnimating(*view);
 }
 
 bool BRUIPage::isActive() const {

@@ -111,6 +111,20 @@ class BRUIPage : public rt::Object, public IView {
 
   // The view exists and is active, or isActived is set.
   bool isActive() const;
+
+  // --- Driving a page as a player would (tessera-cli play, the screen tests) ------------------
+  // The object a press on `childPath` (a path below the view, "Frame/Button-next") touches, placed
+  // where the player would see it; null when there is none. By default the child at that path.
+  // A page whose children are not all there at once overrides it to bring the child into view first,
+  // as a player would scroll to it: the level map answers "level:N" with the entry of level N after
+  // scrolling it on screen. A scroll may animate: the press waits until IsAnimating() is false and
+  // asks again before it touches.
+  virtual rt::GameObject* PressTarget(std::string_view childPath);
+  // True while the page is still arriving or leaving: a tween that will end moves, scales or fades
+  // something of its view (fading, popping, sliding). Loops (a pulse, an idle wobble) do not count. A
+  // page whose reveal runs in a routine (stars shown one by one, a count running up) overrides it and
+  // returns true until the reveal is over, or'ed with the base answer.
+  virtual bool IsAnimating() const;
   // Normal, and HideOther or NeedBack: the page joins the stack.
   bool CheckIfNeedBack() const;
   static bool CheckIfNeedBack(const BRUIPage* page);
