@@ -1,5 +1,4 @@
 // Purchase fulfilment of the bridge manager: what each store product credits.
-#include <array>
 #include <optional>
 #include <string>
 
@@ -10,46 +9,20 @@
 #include "platform/remove_ad_command.h"
 #include "platform/sdk_manager.h"
 #include "platform/sdk_names.h"
+#include "platform/store_products.h"
 #include "progress/hot_sale_helper.h"
 #include "progress/init_script.h"
 
+using Tessera::CoinPack;
 using Tessera::InitScript;
+using Tessera::kRemoveAdsPrice;
 using Tessera::SKUID;
 
 namespace {
 
-struct CoinPack {
-  std::string_view name;
-  bool removesAds;
-  float payMoney;
-  int32_t coins;
-};
-
-// Every pack but the cheapest also removes ads.
-constexpr std::array<CoinPack, 6> kCoinPacks = {{
-    {SKUID::coin100, false, 0.99f, 100},
-    {SKUID::coin525, true, 4.99f, 525},
-    {SKUID::coin1100, true, 9.99f, 1100},
-    {SKUID::coin2300, true, 19.99f, 2300},
-    {SKUID::coin6000, true, 49.99f, 6000},
-    {SKUID::coin12500, true, 99.99f, 12500},
-}};
-
-constexpr float kRemoveAdsPrice = 1.99f;
 constexpr int32_t kRemoveAdsCoinCount = 200;  // what the statistics record counts for it
 constexpr std::string_view kRemoveAdsProductID = "RemoveAD";
 constexpr int32_t kStoreSource = 1;
-
-const CoinPack* FindCoinPack(std::string_view name) {
-  for (const CoinPack& pack : kCoinPacks) {
-    if (pack.name == name) return &pack;
-  }
-  return nullptr;
-}
-
-bool IsOfferPackage(std::string_view name) {
-  return name == SKUID::HotSale || name == SKUID::HotSale1 || name == SKUID::HotSale2 || name == SKUID::HotSale3;
-}
 
 std::optional<Tessera::PropType> BoosterOf(Tessera::ProductType type) {
   switch (type) {
@@ -64,7 +37,7 @@ std::optional<Tessera::PropType> BoosterOf(Tessera::ProductType type) {
 
 void SDKManager::HandleCoinsRequest(std::string_view skuid, std::string_view) {
   const std::string_view name = Tessera::ProductNameOf(skuid);
-  if (const CoinPack* pack = FindCoinPack(name)) {
+  if (const CoinPack* pack = Tessera::FindCoinPack(name)) {
     if (pack->removesAds) DoRemoveAD();
     buyCoinsStatistics(kStoreSource, pack->payMoney, pack->coins, "");
     AddCoins(pack->coins);
@@ -74,7 +47,7 @@ void SDKManager::HandleCoinsRequest(std::string_view skuid, std::string_view) {
     AddExtenditure(kRemoveAdsPrice);
     DoRemoveAD();
     facade().SendMessageCommand(NotiConst::BUY_REMOVE_COMPLETE);
-  } else if (IsOfferPackage(name)) {
+  } else if (Tessera::IsOfferPackage(name)) {
     HandleHotSaleBuy(name);
   }
 }

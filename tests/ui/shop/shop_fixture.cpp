@@ -1,0 +1,94 @@
+#include "ui/shop/shop_fixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/controller.h"
+#include "progress/progress_state.h"
+#include "runtime/core/game_object.h"
+#include "runtime/resources/resources.h"
+#include "runtime/ui/canvas.h"
+#include "runtime/ui/rect_transform.h"
+#include "runtime/ui/text.h"
+#include "ui/framework/brui_root.h"
+
+namespace shop_test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path ShippedResources() {
+  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return fs::path(source) / "resources";
+  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
+}
+
+}  // namespace
+
+void Journal::Listen(const std::vector<std::string>& listened) {
+  Controller::Instance().RegisterViewCommand(*this, listened);
+}
+
+size_t Journal::Count(std::string_view name) const {
+  return static_cast<size_t>(std::count(names.begin(), names.end(), name));
+}
+
+ShopTest::ShopTest() {
+  rt::Resources::SetRoot(ShippedResources());
+  ResetProgressState();
+  rt::Clock::Get().SetFixed(kToday);
+  session_ = std::make_unique<GameSession>();
+  journal.Listen({"COINS_CHANGE", "BUY_HOTSALE_COMPLETE", "BUY_REMOVE_COMPLETE", "TASK_CALLBACK_REFRESH",
+                  "GAME_LEVEL_PAGE_ONFOCUS", "RECEIVE_HOTSALE_DATA", "READY_START_GAME"});
+}
+
+ShopTest::~ShopTest() {
+  session_.reset();
+  rt::Resources::SetRoot({});
+}
+
+rt::GameObject& ShopTest::At(const BRUIPage& page, std::string_view path) {
+  rt::GameObject* view = page.gameObject();
+  rt::GameObject* found = view != nullptr ? view->Find(path) : nullptr;
+  if (found == nullptr) throw std::runtime_error("no \"" + std::string(path) + "\" below " + page.name());
+  return *found;
+}
+
+const std::string& ShopTest::TextAt(const BRUIPage& page, std::string_view path) {
+  const rt::Text* text = At(page, path).GetComponent<rt::Text>();
+  if (text == nullptr) throw std::runtime_error("no text at \"" + std::string(path) + "\"");
+  return text->text;
+}
+
+bool ShopTest::Visible(const BRUIPage& page, std::string_view path) { return At(page, path).activeInHierarchy(); }
+
+void ShopTest::Tap(const BRUIPage& page, std::string_view path, float settle) {
+  game_.StepFrames(1);
+  const rt::RectTransform* rect = At(page, path).GetComponent<rt::RectTransform>();
+  if (rect == nullptr) throw std::runtime_error(std::string(path) + " is no UI element");
+  const auto corners = rect->GetWorldCorners();
+  game_.Tap(BRUIRoot::Instance().Canvas()->WorldToScreenPoint((corners[0] + corners[2]) / 2.0f));
+  game_.Advance(settle);
+}
+
+std::vector<std::string> ShopTest::TextsOf(SDKID id) const {
+  std::vector<std::string> texts;
+  for (const auto& request : bridge.RequestsWithId(id)) {
+    const nlohmann::json payload = request.Payload();
+    texts.push_back(payload.is_object() && payload["stringValue"].is_string() ? payload["stringValue"].get<std::string>()
+                                                                            : "<none>");
+  }
+  return texts;
+}
+
+std::vector<std::string> ShopTest::Statistics() const {
+  std::vector<std::string> events;
+  for (const auto& query : bridge.queries()) {
+    if (query.query == RecordingNativeBridge::Query::StatisticalWindowEvent) events.push_back(query.argument);
+  }
+  return events;
+}
+
+}  // namespace shop_test

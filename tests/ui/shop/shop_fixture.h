@@ -1,0 +1,75 @@
+// The shop's screens in a whole game on a headless run with the shipped content: a session as the
+// program makes it, a fixed clock, a native layer that records every request (or the test stand-in),
+// a journal of hub messages, and a finger that taps UI elements where the player sees them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/view_interface.h"
+#include "platform/native_bridge.h"
+#include "platform/recording_native_bridge.h"
+#include "runtime/backend/headless/headless_app.h"
+#include "runtime/time/clock.h"
+#include "session/game_session.h"
+#include "ui/framework/brui_page.h"
+#include "ui/framework/class_name.h"
+
+namespace shop_test {
+
+using namespace Bramble::UI;
+using namespace Tessera;
+
+class Journal final : public IView {
+ public:
+  void Listen(const std::vector<std::string>& names);
+  void OnMessage(const IMessage& message) override { names.push_back(message.Name()); }
+  size_t Count(std::string_view name) const;
+
+  std::vector<std::string> names;
+};
+
+class ShopTest : public ::testing::Test {
+ protected:
+  // 12 March 2024, 10:00 local time.
+  static constexpr rt::LocalDateTime kToday{.year = 2024, .month = 3, .day = 12, .hour = 10};
+
+  ShopTest();
+  ~ShopTest() override;
+
+  template <PageClass T>
+  static T* Find() {
+    return dynamic_cast<T*>(BRUIPage::FindPage(FullClassName<T>()));
+  }
+  // Whether the page exists and shows.
+  template <PageClass T>
+  static bool Shows() {
+    const T* page = Find<T>();
+    return page != nullptr && page->isActive();
+  }
+
+  static rt::GameObject& At(const BRUIPage& page, std::string_view path);
+  static const std::string& TextAt(const BRUIPage& page, std::string_view path);
+  // The object and all above it up to the page's view are active.
+  static bool Visible(const BRUIPage& page, std::string_view path);
+  // Taps the middle of a UI element below a page's view as the player would, then lets `settle`
+  // seconds pass.
+  void Tap(const BRUIPage& page, std::string_view path, float settle = 0.5f);
+
+  // The payloads' "stringValue" of every request with that id.
+  std::vector<std::string> TextsOf(SDKID id) const;
+  // The task statistics sent, in order.
+  std::vector<std::string> Statistics() const;
+
+  rt::HeadlessApp game_;
+  RecordingNativeBridge bridge;
+  ScopedNativeBridge scopedBridge_{bridge};
+  std::unique_ptr<GameSession> session_;
+  Journal journal;
+};
+
+}  // namespace shop_test
