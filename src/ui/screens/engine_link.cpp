@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/game_data.h"
 #include "engine/level_manager.h"
 
 namespace Bramble::UI::EngineLink {
@@ -21,8 +22,28 @@ int32_t CheckTarget(const Tessera::BaseItemData& data) { return Tessera::LevelMa
 
 void ClearGiftData() { Tessera::LevelManager::Instance().GiftData.reset(); }
 
-// The pause page and the booster store are not built yet.
-bool ShowGamePausePage() { return false; }
-bool ShowBuyPropsPage() { return false; }
+void PauseGame() { Tessera::LevelManager::Instance().PauseGame(); }
+
+void ResatrtGame() { Tessera::LevelManager::Instance().ResatrtGame(); }
+
+void Retry() { Tessera::LevelManager::Instance().Retry(); }
+
+void EndGame() { Tessera::LevelManager::Instance().EndGame(); }
+
+void OnGameFailed() { Tessera::LevelManager::Instance().OnGameFailed(); }
+
+void ContinueLife(int32_t step) { Tessera::LevelManager::Instance().ContinueLife(step); }
+
+int32_t CurrentLevel() {
+  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
+  return engine.data ? engine.data->level : 0;
+}
+
+int32_t TotalScore() {
+  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
+  return engine.gameData ? engine.gameData->totalScore : 0;
+}
+
+int32_t GetCurrentStarCount() { return Tessera::LevelManager::Instance().GetCurrentStarCount(); }
 
 }  // namespace Bramble::UI::EngineLink

@@ -23,10 +23,23 @@ bool IsPause();
 int32_t CheckTarget(const Tessera::BaseItemData& data);
 // Forgets a gift piece waiting for the next game.
 void ClearGiftData();
+// A page holds the game (input is ignored) / lets it go on.
+void PauseGame();
+void ResatrtGame();
+// The running game starts again from the level's beginning.
+void Retry();
+// The board and its game are taken down (leaving for the map, or before the next level).
+void EndGame();
+// The player gives the game up: it counts as failed for the native layer (once per game).
+void OnGameFailed();
+// After a loss: five more moves, or five more turns for the countdown pieces.
+void ContinueLife(int32_t step);
 
-// --- Pages still to come ----------------------------------------------------------------------
-// Each shows its page and answers true, or answers false while the page does not exist.
-bool ShowGamePausePage();
-bool ShowBuyPropsPage();
+// --- The running game, as the result pages show it -----------------------------------------------
+// The level number, or 0 when no game was started.
+int32_t CurrentLevel();
+int32_t TotalScore();
+// Stars the score has earned, 0 to 3 (0 below the first threshold).
+int32_t GetCurrentStarCount();
 
 }  // namespace Bramble::UI::EngineLink

@@ -9,7 +9,9 @@
 #include "runtime/ui/button.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/text.h"
+#include "ui/screens/buy_props_page.h"
 #include "ui/screens/engine_link.h"
+#include "ui/screens/game_pause_page.h"
 #include "ui/screens/game_play_page.h"
 
 namespace Bramble::UI {
@@ -64,7 +66,7 @@ void GamePlayPage::OnPropClick(PropType type) {
     }
     return;
   }
-  EngineLink::ShowBuyPropsPage();
+  ShowPage<BuyPropsPage>();
   AppFacade::Instance().SendMessageCommand(NotiConst::PROP_BUTTON_CLICK, std::any(type));
 }
 
@@ -75,7 +77,7 @@ void GamePlayPage::OnColorClick() { OnPropClick(PropType::COLORFUL); }
 void GamePlayPage::OnPuaseClick() {
   if (!EngineLink::CanShowUI() || usingProp_) return;
   GlobalDelegate::OnButtonClick();
-  EngineLink::ShowGamePausePage();
+  ShowPage<GamePausePage>();
 }
 
 }  // namespace Bramble::UI

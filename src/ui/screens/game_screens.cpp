@@ -1,7 +1,11 @@
 #include "ui/screens/game_screens.h"
 
 #include "ui/framework/class_name.h"
+#include "ui/framework/page_catalog.h"
+#include "ui/screens/buy_props_page.h"
+#include "ui/screens/game_pause_page.h"
 #include "ui/screens/game_play_page.h"
+#include "ui/screens/get_prop_page.h"
 #include "ui/screens/target_page.h"
 
 namespace Bramble::UI {
@@ -18,7 +22,12 @@ bool ShowIfNamed(std::string_view pageName) {
 }  // namespace
 
 bool ShowGameScreen(std::string_view pageName) {
-  return ShowIfNamed<TargetPage>(pageName) || ShowIfNamed<GamePlayPage>(pageName);
+  if (ShowIfNamed<TargetPage>(pageName) || ShowIfNamed<GamePlayPage>(pageName) ||
+      ShowIfNamed<GamePausePage>(pageName) || ShowIfNamed<BuyPropsPage>(pageName) ||
+      ShowIfNamed<GetPropPage>(pageName)) {
+    return true;
+  }
+  return PageCatalog::Show(pageName) != nullptr;
 }
 
 }  // namespace Bramble::UI

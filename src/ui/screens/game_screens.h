@@ -6,8 +6,8 @@
 
 namespace Bramble::UI {
 
-// Shows the page of that class name ("TargetPage", "GamePlayPage"); false, and nothing shown, for a
-// name this library has no page for.
+// Shows the page of that class name ("TargetPage", "GamePlayPage"), or one another library added to
+// the page catalogue ("IAPPage"); false, nothing shown and a log line, for a name neither knows.
 bool ShowGameScreen(std::string_view pageName);
 
 }  // namespace Bramble::UI

@@ -13,6 +13,7 @@
 #include "runtime/render/animation.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/rect_transform.h"
+#include "ui/screens/game_pause_page.h"
 #include "ui/screens/game_play_page.h"
 #include "ui/screens/goal_sprite.h"
 #include "ui/screens/target_page.h"
@@ -211,33 +212,45 @@ TEST_F(BoosterTest, OutsidePlayTheButtonsOnlyClick) {
   EXPECT_EQ(clicks(), 3) << "the pause button is silent";
 }
 
-TEST_F(BoosterTest, PauseAndTheBackKeyWorkOnlyInPlayWithoutAnArmedBooster) {
+TEST_F(BoosterTest, PauseAndTheBackKeyOpenThePausePageOnlyInPlayWithoutAnArmedBooster) {
   struct Case {
     const char* name;
     bool armed;
     bool paused;
     bool hidden;
-    int pauseClicks;  // click sounds of the pause button
-    int backClicks;   // and of the back key
+    bool pauseOpens;  // the pause button opens the pause page, with its click sound
+    bool backOpens;   // and so does the back key
   };
   const Case cases[] = {
-      {"in play", false, false, false, 1, 1},
-      {"booster armed", true, false, false, 0, 0},
-      {"paused", false, true, false, 1, 0},
-      {"hud hidden", false, false, true, 1, 0},
+      {"in play", false, false, false, true, true},
+      {"booster armed", true, false, false, false, false},
+      {"paused", false, true, false, true, false},
+      {"hud hidden", false, false, true, true, false},
+  };
+  const auto pauseShowing = [] {
+    const BRUIPage* pause = BRUIPage::FindPage(FullClassName<GamePausePage>());
+    return pause != nullptr && pause->gameObject()->activeSelf();
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GamePlayPage& hud = ShowHud(FixtureLevel(1));
-    if (c.armed) PropManager::Instance()->SetUsingProp(PropType::COLORFUL);
-    LevelManager::Instance().m_IsPause = c.paused;
-    const int before = clicks();
-    hud.OnPuaseClick();
-    EXPECT_EQ(clicks() - before, c.pauseClicks);
-    if (c.hidden) hud.Hide();
-    Send(NotiConst::ON_BACK_PRESS);
-    EXPECT_EQ(clicks() - before - c.pauseClicks, c.backClicks);
-    PropManager::Instance()->SetUsingProp(PropType::NONE);
+    for (bool byBack : {false, true}) {
+      SCOPED_TRACE(byBack ? "back key" : "pause button");
+      GamePlayPage& hud = ShowHud(FixtureLevel(1));
+      if (c.armed) PropManager::Instance()->SetUsingProp(PropType::COLORFUL);
+      LevelManager::Instance().m_IsPause = c.paused;
+      if (c.hidden) hud.Hide();
+      const int before = clicks();
+      if (byBack) {
+        Send(NotiConst::ON_BACK_PRESS);
+      } else {
+        hud.OnPuaseClick();
+      }
+      const bool opens = byBack ? c.backOpens : c.pauseOpens;
+      EXPECT_EQ(pauseShowing(), opens);
+      EXPECT_EQ(clicks() - before, opens ? 1 : 0);
+      if (BRUIPage* pause = BRUIPage::FindPage(FullClassName<GamePausePage>())) pause->Hide();
+      PropManager::Instance()->SetUsingProp(PropType::NONE);
+    }
   }
 }
 
