@@ -53,7 +53,7 @@ void BuyPropsPage::Active() {
   closing_ = false;
   EngineLink::PauseGame();
   GamePage::Active();
-  SetActive(free_, false);  // the free booster is never offered
+  SetObjectActive(free_, false);  // the free booster is never offered
 }
 
 void BuyPropsPage::Refresh() { ShowCoins(); }
@@ -73,11 +73,11 @@ void BuyPropsPage::OnMessage(const IMessage& message) {
 
 void BuyPropsPage::Offer(Tessera::PropType type) {
   type_ = type;
-  for (const rt::Ref<rt::GameObject>& picture : pictures_) SetActive(picture, false);
+  for (const rt::Ref<rt::GameObject>& picture : pictures_) SetObjectActive(picture, false);
   ShowCoins();
   if (type == Tessera::PropType::NONE) return;
   if (rt::Text* price = price_.Get()) price->text = std::to_string(Tessera::PropManager::GetPrice(type) * 3);
-  SetActive(pictures_[static_cast<size_t>(type) - 1], true);
+  SetObjectActive(pictures_[static_cast<size_t>(type) - 1], true);
 }
 
 void BuyPropsPage::ShowCoins() {

@@ -66,7 +66,7 @@ void GamePausePage::Active() {
 
 void GamePausePage::ShowFrame(size_t index) {
   current_ = index;
-  for (size_t i = 0; i < frames_.size(); ++i) SetActive(frames_[i].root, i == index);
+  for (size_t i = 0; i < frames_.size(); ++i) SetObjectActive(frames_[i].root, i == index);
 }
 
 void GamePausePage::Refresh() {
@@ -76,18 +76,18 @@ void GamePausePage::Refresh() {
 
 void GamePausePage::ShowSoundSwitch(bool on) {
   for (const Frame& frame : frames_) {
-    SetActive(frame.sound, false);
-    SetActive(frame.soundMute, false);
+    SetObjectActive(frame.sound, false);
+    SetObjectActive(frame.soundMute, false);
   }
-  SetActive(on ? frames_[current_].sound : frames_[current_].soundMute, true);
+  SetObjectActive(on ? frames_[current_].sound : frames_[current_].soundMute, true);
 }
 
 void GamePausePage::ShowMusicSwitch(bool on) {
   for (const Frame& frame : frames_) {
-    SetActive(frame.music, false);
-    SetActive(frame.musicMute, false);
+    SetObjectActive(frame.music, false);
+    SetObjectActive(frame.musicMute, false);
   }
-  SetActive(on ? frames_[current_].music : frames_[current_].musicMute, true);
+  SetObjectActive(on ? frames_[current_].music : frames_[current_].musicMute, true);
 }
 
 void GamePausePage::Hide() {

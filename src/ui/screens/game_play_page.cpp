@@ -151,8 +151,8 @@ void GamePlayPage::ReSetPage() {
   scoreBarTween_.Kill();
   if (rt::Image* bar = m_ScoreBar.Get()) bar->SetFillAmount(0);
   SetText(m_ScoreText, 0);
-  SetActive(boardMask, false);
-  SetActive(bannerMask, false);
+  SetObjectActive(boardMask, false);
+  SetObjectActive(bannerMask, false);
 
   static const Tessera::LevelData kNoLevel;
   const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
@@ -168,8 +168,8 @@ void GamePlayPage::ResetStars() {
   for (size_t k = 0; k < STAR_COUNT; ++k) {
     Star& star = stars_[k];
     star.flight.Kill();
-    SetActive(star.show, false);
-    SetActive(star.effect, false);
+    SetObjectActive(star.show, false);
+    SetObjectActive(star.effect, false);
     if (rt::RectTransform* flying = star.flying.Get()) flying->gameObject().SetActive(false);
     starsDone_[k] = false;
   }
@@ -196,7 +196,7 @@ void GamePlayPage::ResetGoals(const Tessera::LevelData& level) {
     targetCount_[i] = used ? goals[i].count : 0;
     if (rt::RectTransform* trans = slot.trans.Get()) trans->gameObject().SetActive(used);
     if (rt::Text* text = slot.text.Get()) text->gameObject().SetActive(true);
-    SetActive(slot.right, false);
+    SetObjectActive(slot.right, false);
   }
 }
 
@@ -237,8 +237,8 @@ void GamePlayPage::OnUpdateMoves(const Tessera::GameData& game) {
 }
 
 void GamePlayPage::OnGuideStateChanged(bool guiding) {
-  SetActive(bannerMask, guiding);
-  SetActive(boardMask, guiding);
+  SetObjectActive(bannerMask, guiding);
+  SetObjectActive(boardMask, guiding);
   if (rt::GameObject* mask = bannerMask.Get()) mask->SetAsLastSibling();
 }
 

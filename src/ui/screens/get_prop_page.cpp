@@ -37,8 +37,8 @@ void GetPropPage::Awake(rt::GameObject& view) {
   coinsRoot_ = FindChild(view, "CoinsRoot", kPage);
   coinsText_ = FindChildComponent<rt::Text>(view, "CoinsRoot/coins/Text", kPage);
   rewardRoot_ = FindChild(view, "RewardRoot", kPage);
-  SetActive(propRoot_, false);
-  SetActive(coinsRoot_, false);
+  SetObjectActive(propRoot_, false);
+  SetObjectActive(coinsRoot_, false);
   if (rt::GameObject* trigger = FindChild(view, "trigger", kPage)) {
     rt::EventTrigger* taps = trigger->GetComponent<rt::EventTrigger>();
     if (taps == nullptr) taps = &trigger->AddComponent<rt::EventTrigger>();
@@ -67,26 +67,26 @@ void GetPropPage::OnMessage(const IMessage& message) {
 }
 
 void GetPropPage::ShowProp(Tessera::PropType type) {
-  SetActive(propRoot_, true);
-  SetActive(coinsRoot_, false);
-  SetActive(rewardRoot_, false);
+  SetObjectActive(propRoot_, true);
+  SetObjectActive(coinsRoot_, false);
+  SetObjectActive(rewardRoot_, false);
   for (size_t i = 0; i < props_.size(); ++i) {
-    SetActive(props_[i], static_cast<size_t>(type) == i + 1);
+    SetObjectActive(props_[i], static_cast<size_t>(type) == i + 1);
   }
 }
 
 void GetPropPage::ShowCoins(const Tessera::SDKData& reward) {
-  SetActive(propRoot_, false);
-  SetActive(coinsRoot_, true);
-  SetActive(rewardRoot_, false);
+  SetObjectActive(propRoot_, false);
+  SetObjectActive(coinsRoot_, true);
+  SetObjectActive(rewardRoot_, false);
   if (rt::Text* text = coinsText_.Get()) text->text = std::to_string(reward.intValue);
 }
 
 void GetPropPage::ShowRewards(const std::vector<Tessera::RewardItem>& rewards) {
   if (rewards.empty()) return;
-  SetActive(rewardRoot_, true);
-  SetActive(propRoot_, false);
-  SetActive(coinsRoot_, false);
+  SetObjectActive(rewardRoot_, true);
+  SetObjectActive(propRoot_, false);
+  SetObjectActive(coinsRoot_, false);
   DestroyItems();
   rt::GameObject* root = rewardRoot_.Get();
   const rt::GameObject* prefab = rt::Prefabs::Load(REWARD_ITEM);

@@ -39,7 +39,7 @@ rt::Button* WireButton(const rt::GameObject& view, std::string_view path, std::s
 }
 
 // Shows or hides an object that may be gone.
-inline void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
+inline void SetObjectActive(const rt::Ref<rt::GameObject>& object, bool active) {
   if (rt::GameObject* live = object.Get()) live->SetActive(active);
 }
 
