@@ -25,6 +25,13 @@ void Input::FeedPointer(EventKind kind, Vec2 screen) {
 void Input::FeedPointerDown(Vec2 screen) { FeedPointer(EventKind::PointerDown, screen); }
 void Input::FeedPointerMove(Vec2 screen) { FeedPointer(EventKind::PointerMove, screen); }
 void Input::FeedPointerUp(Vec2 screen) { FeedPointer(EventKind::PointerUp, screen); }
+void Input::FeedScroll(Vec2 notches) {
+  if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) {
+    Debug::LogWarning("Input: wheel turn that is not finite dropped");
+    return;
+  }
+  queue_.push_back({EventKind::Scroll, notches, KeyCode::Escape});
+}
 void Input::FeedKeyDown(KeyCode key) { queue_.push_back({EventKind::KeyDown, {}, key}); }
 void Input::FeedKeyUp(KeyCode key) { queue_.push_back({EventKind::KeyUp, {}, key}); }
 
@@ -50,6 +57,9 @@ bool Input::Take(const Event& event) {
       return true;
     case EventKind::PointerMove:
       position_ = event.position;
+      return true;
+    case EventKind::Scroll:
+      scrollDelta_ += event.position;
       return true;
     case EventKind::PointerUp:
       if (pointerDown_) {
@@ -82,6 +92,7 @@ bool Input::Take(const Event& event) {
 void Input::BeginFrame() {
   pressedThisFrame_ = false;
   releasedThisFrame_ = false;
+  scrollDelta_ = {};
   keysPressed_.reset();
   keysReleased_.reset();
   while (!queue_.empty() && Take(queue_.front())) queue_.pop_front();

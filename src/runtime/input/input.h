@@ -64,6 +64,8 @@ class Input : public Service {
   void FeedPointerDown(Vec2 screen);
   void FeedPointerMove(Vec2 screen);
   void FeedPointerUp(Vec2 screen);
+  // Mouse-wheel notches: y > 0 turns the wheel away from the player (scrolls up), x > 0 tilts it right.
+  void FeedScroll(Vec2 notches);
   void FeedKeyDown(KeyCode key);
   void FeedKeyUp(KeyCode key);
   // The screen (or window) size in pixels; a size below 1 × 1 is refused with a warning.
@@ -80,6 +82,8 @@ class Input : public Service {
   Vec2 mousePosition() const { return position_; }
   // Where the last press happened.
   Vec2 pressPosition() const { return pressPosition_; }
+  // Wheel notches turned this frame (all of the frame's turns added up).
+  Vec2 mouseScrollDelta() const { return scrollDelta_; }
 
   // --- This frame's keys ---
   bool GetKeyDown(KeyCode key) const { return keysPressed_.test(Index(key)); }
@@ -95,7 +99,7 @@ class Input : public Service {
   void BeginFrame();
 
  private:
-  enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+  enum class EventKind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp };
   struct Event {
     EventKind kind;
     Vec2 position;
@@ -115,6 +119,7 @@ class Input : public Service {
   bool releasedThisFrame_ = false;
   Vec2 position_{};
   Vec2 pressPosition_{};
+  Vec2 scrollDelta_{};
   std::bitset<kKeyCount> keysHeld_;
   std::bitset<kKeyCount> keysPressed_;
   std::bitset<kKeyCount> keysReleased_;

@@ -79,6 +79,23 @@ void ReadRectBlock(GameObject& object, FieldReader& in) {
   if (in.Read("anchoredPosition", value)) rect.SetAnchoredPosition(value);
 }
 
+void ReadScrollRect(ScrollRect& scroll, FieldReader& in) {
+  in.Read("horizontal", scroll.horizontal);
+  in.Read("vertical", scroll.vertical);
+  in.ReadEnum("movementType", scroll.movementType,
+              {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
+               {"Clamped", MovementType::Clamped}});
+  in.Read("elasticity", scroll.elasticity);
+  in.Read("inertia", scroll.inertia);
+  in.Read("decelerationRate", scroll.decelerationRate);
+  in.Read("scrollSensitivity", scroll.scrollSensitivity);
+  // Links land on elements with a "rect" block: that is where a template gives an element its rect.
+  in.ReadLink<RectTransform>("content", "RectTransform",
+                             [&scroll](RectTransform& rect) { scroll.SetContent(&rect); });
+  in.ReadLink<RectTransform>("viewport", "RectTransform",
+                             [&scroll](RectTransform& rect) { scroll.SetViewport(&rect); });
+}
+
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register("RectTransform", [](FieldReader& in) -> std::unique_ptr<Component> {
     in.Fail("type", "a RectTransform is given by the object's \"rect\" block");
@@ -120,21 +137,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     in.Read("ignoreParentGroups", group.ignoreParentGroups);
   });
   registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
-  registry.Register<ScrollRect>("ScrollRect", [](ScrollRect& scroll, FieldReader& in) {
-    in.Read("horizontal", scroll.horizontal);
-    in.Read("vertical", scroll.vertical);
-    in.ReadEnum("movementType", scroll.movementType,
-                {{"Unrestricted", MovementType::Unrestricted}, {"Elastic", MovementType::Elastic},
-                 {"Clamped", MovementType::Clamped}});
-    in.Read("elasticity", scroll.elasticity);
-    in.Read("inertia", scroll.inertia);
-    in.Read("decelerationRate", scroll.decelerationRate);
-    // Links land on elements with a "rect" block: that is where a template gives an element its rect.
-    in.ReadLink<RectTransform>("content", "RectTransform",
-                               [&scroll](RectTransform& rect) { scroll.SetContent(&rect); });
-    in.ReadLink<RectTransform>("viewport", "RectTransform",
-                               [&scroll](RectTransform& rect) { scroll.SetViewport(&rect); });
-  });
+  registry.Register<ScrollRect>("ScrollRect", ReadScrollRect);
   registry.Register<Mask>("Mask",
                           [](Mask& mask, FieldReader& in) { in.Read("showMaskGraphic", mask.showMaskGraphic); });
   registry.Register<RectMask2D>("RectMask2D", [](RectMask2D&, FieldReader&) {});

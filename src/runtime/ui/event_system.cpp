@@ -55,6 +55,9 @@ void Deliver(PointerHandler& handler, PointerEventType type, PointerEventData& d
     case PointerEventType::EndDrag:
       handler.OnEndDrag(data);
       break;
+    case PointerEventType::Scroll:
+      handler.OnScroll(data);
+      break;
   }
 }
 
@@ -110,10 +113,21 @@ bool EventSystem::IsPointerOverGameObject() const {
 
 void EventSystem::Process() {
   const Input& input = app_.Get<Input>();
+  if (input.mouseScrollDelta() != Vec2{}) Scroll(input.mousePosition(), input.mouseScrollDelta());
   if (input.GetMouseButtonDown()) Press(input.pressPosition());
   if (!tracking_) return;
   Move(input.mousePosition());
   if (input.GetMouseButtonUp()) Release(input.mousePosition());
+}
+
+void EventSystem::Scroll(Vec2 screen, Vec2 notches) {
+  PointerEventData wheel;
+  wheel.position = screen;
+  wheel.pressPosition = screen;
+  wheel.scrollDelta = notches;
+  wheel.hitObject = Raycast(screen).gameObject();
+  const Ref<GameObject> target = FindHandler(wheel.hitObject.Get(), {PointerEventType::Scroll});
+  Send(target, PointerEventType::Scroll, wheel);
 }
 
 void EventSystem::Press(Vec2 screen) {

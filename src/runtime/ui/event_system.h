@@ -8,7 +8,8 @@
 // Gestures (see pointer_event.h for who receives what): a press sends Down to the pressed handler and
 // InitializePotentialDrag to the drag handler; moving dragThreshold canvas units from the press begins
 // a drag (BeginDrag, then Drag each frame the pointer moves); the release sends Up, then Click when the
-// pointer is still over the pressed handler and no drag took it, then EndDrag.
+// pointer is still over the pressed handler and no drag took it, then EndDrag. A wheel turn sends
+// Scroll to the nearest handler of it above the target under the pointer.
 #pragma once
 
 #include "runtime/core/app.h"
@@ -49,6 +50,7 @@ class EventSystem : public Service {
   void Process();
 
  private:
+  void Scroll(Vec2 screen, Vec2 notches);
   void Press(Vec2 screen);
   void Move(Vec2 screen);
   void Release(Vec2 screen);

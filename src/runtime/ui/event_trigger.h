@@ -31,6 +31,7 @@ class EventTrigger : public ComponentOf<EventTrigger>, public PointerHandler {
   void OnBeginDrag(PointerEventData& data) override { Raise(PointerEventType::BeginDrag, data); }
   void OnDrag(PointerEventData& data) override { Raise(PointerEventType::Drag, data); }
   void OnEndDrag(PointerEventData& data) override { Raise(PointerEventType::EndDrag, data); }
+  void OnScroll(PointerEventData& data) override { Raise(PointerEventType::Scroll, data); }
 
  private:
   void Raise(PointerEventType type, const PointerEventData& data) const;

@@ -2,7 +2,7 @@
 //
 // A press goes to the nearest object, from the one hit upwards, with a component that takes presses
 // (else clicks); drags go to the nearest one that takes any drag event, so a scroll list still scrolls
-// when the press lands on a button inside it. Once a drag begins no click follows; when another object
+// when the press lands on a button inside it; a wheel turn goes to the nearest one that takes Scroll. Once a drag begins no click follows; when another object
 // than the pressed one takes the drag, the pressed one gets Up at once.
 #pragma once
 
@@ -22,14 +22,16 @@ enum class PointerEventType {
   BeginDrag,                // the pointer moved past the drag threshold
   Drag,                     // each frame the pointer moves while dragging
   EndDrag,                  // the dragging pointer went up
+  Scroll,                   // the mouse wheel turned over the element
 };
-constexpr int kPointerEventTypeCount = 7;
+constexpr int kPointerEventTypeCount = 8;
 
 // One pointer's gesture. Screen pixels, origin bottom-left.
 struct PointerEventData {
   Vec2 position;       // now
   Vec2 delta;          // moved since the previous frame
   Vec2 pressPosition;  // where the gesture began
+  Vec2 scrollDelta;    // wheel notches of this frame (Scroll only)
   // The camera of the canvas that was pressed: null for an overlay canvas or a press on nothing.
   Ref<Camera> pressEventCamera;
   Ref<GameObject> pointerPress;  // receives Up and Click; cleared when a drag takes over
@@ -53,6 +55,7 @@ class PointerHandler {
   virtual void OnBeginDrag(PointerEventData&) {}
   virtual void OnDrag(PointerEventData&) {}
   virtual void OnEndDrag(PointerEventData&) {}
+  virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace rt

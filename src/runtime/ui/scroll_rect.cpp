@@ -168,7 +168,7 @@ std::optional<Vec2> ScrollRect::PointerInViewport(const PointerEventData& data) 
 
 bool ScrollRect::HandlesPointerEvent(PointerEventType type) const {
   return type == PointerEventType::InitializePotentialDrag || type == PointerEventType::BeginDrag ||
-         type == PointerEventType::Drag || type == PointerEventType::EndDrag;
+         type == PointerEventType::Drag || type == PointerEventType::EndDrag || type == PointerEventType::Scroll;
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; }
@@ -198,6 +198,26 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+  const RectTransform* box = content();
+  if (!isActiveAndEnabled() || box == nullptr || dragging_) return;
+  const Vec2 wheel = data.scrollDelta;
+  // Turning the wheel towards the player goes on through the content: down a vertical list, along a
+  // horizontal one; a list that scrolls one way only takes either wheel axis.
+  Vec2 delta{-wheel.x, -wheel.y};
+  if (vertical && !horizontal) {
+    delta = {0, std::abs(wheel.x) > std::abs(wheel.y) ? wheel.x : -wheel.y};
+  } else if (horizontal && !vertical) {
+    delta = {std::abs(wheel.y) > std::abs(wheel.x) ? wheel.y : -wheel.x, 0};
+  }
+  Vec2 position = box->anchoredPosition() + delta * scrollSensitivity;
+  if (movementType == MovementType::Clamped || movementType == MovementType::Elastic) {
+    position += CalculateOffset(position - box->anchoredPosition());
+  }
+  velocity_ = {};
+  SetContentAnchoredPosition(position);
+}
 
 void ScrollRect::LateUpdate() {
   RectTransform* box = content();

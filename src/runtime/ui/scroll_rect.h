@@ -29,6 +29,7 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerHandler {
   float elasticity = 0.1f;  // seconds the content takes to spring back inside
   bool inertia = true;
   float decelerationRate = 0.135f;  // share of the velocity kept after one second
+  float scrollSensitivity = 40;     // canvas units the content moves per wheel notch
   // Raised with normalizedPosition in the frame the content or its bounds moved.
   Multicast<Vec2> onValueChanged;
 
@@ -56,6 +57,8 @@ class ScrollRect : public ComponentOf<ScrollRect>, public PointerHandler {
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  // A wheel notch moves the content scrollSensitivity units, never past its edges.
+  void OnScroll(PointerEventData& data) override;
 
  protected:
   void Awake() override;

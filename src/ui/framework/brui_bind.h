@@ -8,7 +8,8 @@ class BRUIBind {
  public:
   static inline bool isBind = false;
 
-  // Sets BRUIPage::delegateSyncLoadUI to the engine's load-template-by-path; nothing once bound.
+  // Sets BRUIPage::delegateSyncLoadUI to the engine's load-template-by-path and registers the widgets the
+  // page templates use; nothing once bound.
   static void Bind();
 };
 

@@ -142,3 +142,33 @@ TEST(ScrollRect, AnInstantiatedListScrollsItsOwnContent) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+// The mouse wheel over the list: each notch moves the content by the sensitivity, towards the end
+// when turned down, and never past either edge; a wheel turned beside the list moves nothing.
+TEST(ScrollRect, TheWheelScrollsTheListUnderThePointerWithinItsEdges) {
+  ListScene ui;
+  ui.scroll.scrollSensitivity = 50;
+  const auto turn = [&ui](Vec2 at, float notches) {
+    ui.input.FeedPointerMove(at);
+    ui.input.FeedScroll({0, notches});
+    ui.app.StepFrames(1);
+  };
+  turn(UiScene::Screen({0, 0}), -3);
+  EXPECT_FLOAT_EQ(ui.y(), 150);
+  turn(UiScene::Screen({0, 0}), 1);
+  EXPECT_FLOAT_EQ(ui.y(), 100);
+  turn(UiScene::Screen({0, 0}), 5);
+  EXPECT_FLOAT_EQ(ui.y(), 0) << "the top edge stops it";
+  turn(UiScene::Screen({0, 0}), -40);
+  EXPECT_FLOAT_EQ(ui.y(), 700) << "the bottom edge stops it";
+  turn(UiScene::Screen({0, 300}), 2);
+  EXPECT_FLOAT_EQ(ui.y(), 700) << "beside the list";
+  ui.app.StepFrames(30);
+  EXPECT_FLOAT_EQ(ui.y(), 700);
+}
+
+}  // namespace
+}  // namespace rt

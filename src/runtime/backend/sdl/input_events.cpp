@@ -58,6 +58,13 @@ InputEvents::Outcome InputEvents::Handle(const SDL_Event& event, Input& input) {
       input.FeedPointerMove(FromWindow(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
       break;
 
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      input.FeedScroll({flip * static_cast<float>(event.wheel.x), flip * static_cast<float>(event.wheel.y)});
+      break;
+    }
+
     case SDL_FINGERDOWN:
       if (finger_) break;
       finger_ = event.tfinger.fingerId;

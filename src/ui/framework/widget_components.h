@@ -1,0 +1,13 @@
+// The page templates' widgets by type name ("LoopScrollView", "SliderControl", "PageScrollRect",
+// "SelfAdaptionImage"), registered in the shared component registry when the page loader is bound.
+#pragma once
+
+namespace rt {
+class ComponentRegistry;
+}
+
+namespace Bramble::UI {
+
+void RegisterWidgetComponents(rt::ComponentRegistry& registry);
+
+}  // namespace Bramble::UI
