@@ -28,6 +28,12 @@ std::string_view TitleOf(const Tessera::SimSheet& sheet) {
   return "TEST";
 }
 
+void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
+  if (rt::GameObject* live = object.Get()) {
+    if (live->activeSelf() != active) live->SetActive(active);
+  }
+}
+
 void SetText(const rt::Ref<rt::Text>& label, std::string_view text) {
   if (rt::Text* live = label.Get()) {
     if (live->text != text) live->text = std::string(text);
