@@ -81,6 +81,8 @@ class AI : public rt::ComponentOf<AI> {
   // One shuffle: takes the squares out of (a copy of) the list two at a time at random and
   // exchanges their pieces.
   void RandomSwitch(const std::vector<Square*>& allSquares);
+  // Whether the board holds a move now (a line move or a special swap), as a search would find.
+  bool HasMove() const { return !FindMove().empty(); }
   // The engine's square at a place; null outside the board, for a missing cell, or without engine.
   Square* GetSquare(int32_t row, int32_t col) const;
 

@@ -94,12 +94,12 @@ void AI::FindNewMatch() {
       for (const LinePattern& pattern : LinePatterns()) {
         const auto [moveHere, moveThis, match1, match2] = PatternSquares(*this, row, col, pattern);
         if (!CheckSquaresCanGenMatch(moveHere, moveThis, match1, match2)) continue;
-        if (!HandleRandomSwitch(moveHere, moveThis, match1, match2)) level->SetGameState(GameState::OVER);
+        if (!HandleRandomSwitch(moveHere, moveThis, match1, match2)) level->LoseWithoutMoves();
         return;
       }
     }
   }
-  level->SetGameState(GameState::OVER);
+  level->LoseWithoutMoves();
 }
 
 bool AI::HandleRandomSwitch(Square* moveHere, Square* moveThis, Square* Match1, Square* Match2) {

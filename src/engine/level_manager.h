@@ -98,6 +98,8 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   bool CanShowUI() const;
   bool IsWin() const { return m_IsWin; }
   bool IsLose() const { return m_IsLose; }
+  // Lost because the board has no move and none can be arranged: no continue can help it.
+  bool IsLostWithoutMoves() const { return m_IsLose && noMovesLeft_; }
   // The board anchor and the mask sit lower without the banner ad; nothing when either is missing.
   void SetCellPosByAds(bool hasAds);
 
@@ -312,7 +314,12 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   void OnGameWin();
   // Reports the first loss of the game; also used when the player leaves a game.
   void OnGameFailed();
+  // The board has no move and the move finder cannot arrange one: the game is lost at once and
+  // the failure page shows without a continue offer (more moves would not help). Nothing once
+  // decided.
+  void LoseWithoutMoves();
   // Play goes on after a loss with five more moves, or five more turns for the countdowns.
+  // Refused (a log line) after a loss without moves.
   void ContinueLife(int32_t step);
   // Listeners of the squares' scoring hits and of the items' hits (their sounds).
   void OnSquareInterCruash(Square& square, int32_t score, CrashType type);
@@ -379,6 +386,7 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
 
   bool m_IsWin = false;
   bool m_IsLose = false;
+  bool noMovesLeft_ = false;
   // From StartGame to EndGame. Only a game's board reacts to its states: a board built on its own
   // (BuildBoard) keeps still whatever state is set.
   bool gameRunning_ = false;

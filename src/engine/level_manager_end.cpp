@@ -170,8 +170,19 @@ void LevelManager::OnGameFailed() {
   LevelRequests::Game().SendLevelRequest(GameRequests::FAIL_LEVEL, gameData ? gameData->level : 0);
 }
 
+void LevelManager::LoseWithoutMoves() {
+  if (m_IsWin || m_IsLose || !gameData) return;
+  m_IsLose = true;
+  noMovesLeft_ = true;
+  SetGameState(GameState::OVER);
+}
+
 void LevelManager::ContinueLife(int32_t) {
   if (!gameData) return;
+  if (IsLostWithoutMoves()) {
+    rt::Debug::LogWarning("LevelManager: no continue on a board without moves");
+    return;
+  }
   const bool outOfMoves = gameData->remainStep <= 0;
   if (outOfMoves) gameData->remainStep = SaturatedAdd(gameData->remainStep, CONTINUE_MOVES);
   // Out of moves, only the exhausted countdowns are lifted; lost to a countdown, all of them.

@@ -59,7 +59,7 @@ void LevelManager::StartGame(std::shared_ptr<LevelData> levelData) {
 
   data = std::move(levelData);
   InitGameData();
-  m_IsWin = m_IsLose = hasFirstLose = false;
+  m_IsWin = m_IsLose = hasFirstLose = noMovesLeft_ = false;
   outside.InitGuide(data->guideDataList);
 
   BuildSquares();
@@ -176,7 +176,7 @@ void LevelManager::SetGameState(Tessera::GameState state) {
       break;
     case GameState::OVER:
       OnGameFailed();
-      LevelRequests::Game().ShowPage("GameFreePage");
+      LevelRequests::Game().ShowPage(IsLostWithoutMoves() ? "GameFailedPage" : "GameFreePage");
       break;
     case GameState::Win:
       LevelRequests::Game().PlaySound(SOUND_BONUS_TIME, 1, true);

@@ -149,9 +149,10 @@ void GameSession::ShowResult(std::string_view pageName) {
                        });
     return;
   }
-  if (pageName == "GameFreePage") {
+  if (pageName == "GameFreePage" || pageName == "GameFailedPage") {
     rt::Debug::Logf("Session: level {} lost", level);
-    ResultBanner::Show(fmt::format("Out of moves on level {}\n\nTap to try again", level),
+    const std::string_view why = pageName == "GameFreePage" ? "Out of moves" : "No moves left";
+    ResultBanner::Show(fmt::format("{} on level {}\n\nTap to try again", why, level),
                        [] { LevelManager::Instance().Retry(); });
     return;
   }

@@ -62,6 +62,10 @@ LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games, int3
   double scores = 0;
   for (const GameRecord& game : games) {
     summary.wins += game.won() ? 1 : 0;
+    summary.losses += game.result == "lose" ? 1 : 0;
+    summary.undecided += game.result == "undecided" ? 1 : 0;
+    summary.timeouts += game.result == "timeout" ? 1 : 0;
+    summary.errors += game.result == "error" ? 1 : 0;
     moves.push_back(game.movesUsed);
     scores += game.score;
     ++summary.stars[static_cast<size_t>(std::clamp(game.stars, 0, 3))];
@@ -101,12 +105,14 @@ LevelSummary Summarise(int32_t level, const std::vector<GameRecord>& games, int3
 void WriteSummaryText(std::ostream& out, const LevelSummary& s) {
   out << fmt::format(
       "Levels/{}: {} games, {} wins, win rate {:.1f}%\n"
+      "  ends: {} won, {} lost, {} undecided, {} timed out, {} failed to run\n"
       "  moves used: mean {:.1f}, p95 {}\n"
       "  score: mean {:.0f}\n"
       "  stars: 0: {}, 1: {}, 2: {}, 3: {}\n"
       "  best 10% by moves left: win rate {:.1f}%\n",
-      s.level, s.games, s.wins, 100 * s.winRate, s.movesUsedMean, s.movesUsedP95, s.scoreMean, s.stars[0],
-      s.stars[1], s.stars[2], s.stars[3], 100 * s.bestTenthWinRate);
+      s.level, s.games, s.wins, 100 * s.winRate, s.wins, s.losses, s.undecided, s.timeouts, s.errors,
+      s.movesUsedMean, s.movesUsedP95, s.scoreMean, s.stars[0], s.stars[1], s.stars[2], s.stars[3],
+      100 * s.bestTenthWinRate);
   if (s.winRateByMoves.empty()) return;
   std::vector<std::string> rates;
   for (const auto& [moves, rate] : s.winRateByMoves) rates.push_back(fmt::format("{}: {:.1f}%", moves, 100 * rate));
@@ -118,6 +124,9 @@ nlohmann::ordered_json SummaryJson(const LevelSummary& s) {
                                  {"level", s.level},
                                  {"games", s.games},
                                  {"wins", s.wins},
+                                 {"ends",
+                                  {{"lose", s.losses}, {"undecided", s.undecided}, {"timeout", s.timeouts},
+                                   {"error", s.errors}}},
                                  {"winRate", s.winRate},
                                  {"movesUsed", {{"mean", s.movesUsedMean}, {"p95", s.movesUsedP95}}},
                                  {"scoreMean", s.scoreMean},

@@ -34,6 +34,11 @@ struct LevelSummary {
   int32_t level = 0;
   int32_t games = 0;
   int32_t wins = 0;
+  // The other ends: a game that timed out or failed to run is not a loss, and says so.
+  int32_t losses = 0;
+  int32_t undecided = 0;
+  int32_t timeouts = 0;
+  int32_t errors = 0;
   double winRate = 0;
   double movesUsedMean = 0;
   int32_t movesUsedP95 = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "board/square.h"
+#include "engine/ai.h"
 #include "engine/game_data.h"
 #include "engine/level_manager.h"
 #include "platform/native_bridge.h"
@@ -115,12 +116,15 @@ class ScriptedGame {
     const LevelManager& level = Level();
     return level.GameState() == GameState::PLAYING && !level.IsPause() && !level.IsWin() && !level.IsLose();
   }
+  // Accepts input and the board holds a move: on a board without one the game is about to
+  // announce it and rearrange the pieces or declare the loss, so it is not at rest yet.
+  bool AwaitsMove() const { return AcceptsInput() && AI::Instance().HasMove(); }
   // Won with the win handled (its report made: bonus phase and final detonation are over), or lost
   // and waiting on the continue offer.
   bool IsWonAndHandled() const { return Level().IsWin() && session_->requests().lastCompletion().has_value(); }
   bool IsLostAndWaiting() const { return Level().IsLose() && Level().GameState() == GameState::OVER; }
   bool IsOver() const { return IsWonAndHandled() || IsLostAndWaiting(); }
-  bool AtRest() const { return AcceptsInput() || IsOver(); }
+  bool AtRest() const { return AwaitsMove() || IsOver(); }
 
   bool OutOfTime() {
     timedOut_ = timedOut_ || rt::Time::frameCount() >= frameLimit_;
@@ -187,7 +191,7 @@ class ScriptedGame {
 
   // Waits until play accepts input; false (with a note) when the game is over or time ran out.
   bool WaitForInput(const ScriptCommand& command) {
-    if (!StepUntil([this] { return AcceptsInput() || IsOver(); })) return false;
+    if (!StepUntil([this] { return AtRest(); })) return false;
     if (!AcceptsInput()) {
       Note(command, "the game is over; skipped");
       return false;
@@ -240,6 +244,10 @@ class ScriptedGame {
         return StepUntil([this] { return AtRest(); });
       case ScriptVerb::Continue:
         if (!StepUntil([this] { return AtRest(); })) return false;
+        if (Level().IsLostWithoutMoves()) {
+          Note(command, "the board has no move left, so no continue is offered; skipped");
+          return true;
+        }
         if (!IsLostAndWaiting()) {
           Note(command, "the game is not waiting on the continue offer; skipped");
           return true;

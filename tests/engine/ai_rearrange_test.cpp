@@ -133,15 +133,51 @@ TEST_F(RearrangementInGame, AFourColourBoardWithoutMovesIsRearrangedAndPlayResum
   EXPECT_EQ(level().gameData->remainStep, moves - 1);  // the swap matched
 }
 
-TEST_F(RearrangementInGame, WithoutAnyArrangementTheLossIsOffered) {
-  Start(Sketch{.middle = {"0/0 0/1 0/2", "0/3 0/4 0/5", "0/1 0/2 0/0"}, .extra = {{"colorLimit", 6}}});
+// No continue is offered: more moves cannot help a board that has none. `moves` 0 loses by moves
+// first and continues, so the board is found dead after the continue.
+class LossWithoutMoves : public AiGameTest {
+ protected:
+  void ExpectLostWithoutAContinue(int32_t moves);
+};
+
+void LossWithoutMoves::ExpectLostWithoutAContinue(int32_t moves) {
+  LevelManager& level = this->level();
+  HintOutside& outside = *this->outside;
+  const std::vector<std::string> dead = {"0/0 0/1 0/2", "0/3 0/4 0/5", "0/1 0/2 0/0"};
+  Build(Sketch{.middle = dead, .extra = {{"colorLimit", 6}, {"moves", moves}}});
+  level.ReadyStartGame();
+  if (moves == 0) {
+    ASSERT_TRUE(headless.AdvanceUntil([&] { return level.GameState() == GameState::OVER; }, 2.0f));
+    ASSERT_TRUE(level.IsLose());
+    ASSERT_FALSE(level.IsLostWithoutMoves());
+    level.ContinueLife(5);
+    ASSERT_FALSE(level.IsLose());
+  }
+  ASSERT_TRUE(Settle());
+  outside.pages.clear();
   Wait(AI::SEARCH_DELAY + 0.05f);
-  ASSERT_EQ(outside->Count("No_more_matching"), 1u);
-  ASSERT_TRUE(outside->words.back().callback);
-  outside->words.back().callback();
-  EXPECT_EQ(level().GameState(), GameState::OVER);
-  EXPECT_NE(std::find(outside->pages.begin(), outside->pages.end(), "GameFreePage"), outside->pages.end());
+  ASSERT_EQ(outside.Count("No_more_matching"), 1u);
+  ASSERT_TRUE(outside.words.back().callback);
+  outside.words.back().callback();
+  EXPECT_EQ(level.GameState(), GameState::OVER);
+  EXPECT_TRUE(level.IsLose());
+  EXPECT_TRUE(level.IsLostWithoutMoves());
+  const auto shown = [&](std::string_view page) {
+    return std::count(outside.pages.begin(), outside.pages.end(), page);
+  };
+  EXPECT_EQ(shown("GameFailedPage"), 1);
+  EXPECT_EQ(shown("GameFreePage"), 0);
+
+  const int32_t left = level.gameData->remainStep;
+  level.ContinueLife(5);
+  EXPECT_TRUE(level.IsLose());
+  EXPECT_EQ(level.GameState(), GameState::OVER);
+  EXPECT_EQ(level.gameData->remainStep, left);
 }
+
+TEST_F(LossWithoutMoves, WithoutAnyArrangementTheGameIsLostWithoutAContinue) { ExpectLostWithoutAContinue(20); }
+
+TEST_F(LossWithoutMoves, ABoardFoundDeadAfterAContinueIsLostWithoutAnother) { ExpectLostWithoutAContinue(0); }
 
 }  // namespace
 }  // namespace board_test

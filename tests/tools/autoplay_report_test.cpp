@@ -1,7 +1,9 @@
 // The figures autoplay reports per level, its game records, and how shards split the seeds.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,11 +24,18 @@ TEST(AutoplayReport, SummarisesALevel) {
   // Twenty games: wins 1..10 with 10 - i moves left (seed 10 left most), ten losses.
   std::vector<GameRecord> games;
   for (int32_t i = 1; i <= 10; ++i) games.push_back(Game(static_cast<uint32_t>(i), "win", 10 + i, i, 1000, 3));
-  for (uint32_t i = 11; i <= 20; ++i) games.push_back(Game(i, i == 20 ? "timeout" : "lose", 20, 0, 0, 0));
+  for (uint32_t i = 11; i <= 20; ++i) {
+    games.push_back(Game(i, i == 20 ? "timeout" : i == 19 ? "error" : i == 18 ? "undecided" : "lose", 20, 0, 0, 0));
+  }
   const auto summary = Tessera::Tools::Summarise(7, games);
   EXPECT_EQ(summary.level, 7);
   EXPECT_EQ(summary.games, 20);
   EXPECT_EQ(summary.wins, 10);
+  EXPECT_EQ((std::array{summary.losses, summary.undecided, summary.timeouts, summary.errors}),
+            (std::array{7, 1, 1, 1}));
+  std::ostringstream text;
+  Tessera::Tools::WriteSummaryText(text, summary);
+  EXPECT_NE(text.str().find("ends: 10 won, 7 lost, 1 undecided, 1 timed out, 1 failed to run\n"), std::string::npos);
   EXPECT_DOUBLE_EQ(summary.winRate, 0.5);
   EXPECT_DOUBLE_EQ(summary.movesUsedMean, (155.0 + 200.0) / 20);
   EXPECT_EQ(summary.movesUsedP95, 20);  // the 19th of 20 sorted

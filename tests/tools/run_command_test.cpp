@@ -142,6 +142,22 @@ TEST(RunCommand, LossWithoutContinueEndsLostAndContinueWhileNotLostIsSkipped) {
   EXPECT_EQ(Records(run).back()["moves"], 0);
 }
 
+// A board without a move that cannot be rearranged: the run ends lost as the game declares it,
+// within seconds, and a continue is not offered. A wait that ends before the game decides does
+// not end the run "undecided".
+TEST(RunCommand, FrozenBoardIsLostAtOnceWithoutAContinue) {
+  const rt::testing::TempDir dir;
+  const fs::path script = WriteIn(dir, "frozen.txt", "wait 1\ncontinue\n");
+  const ToolRun run =
+      PlayRun({"--json", "--level-file", RunFixture("frozen-board.json"), "--script", script.string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json end = Records(run).back();
+  EXPECT_EQ(end["result"], "lose");
+  EXPECT_LT(end["t"].get<double>(), 10.0);
+  EXPECT_EQ(end["moves"], 20);
+  EXPECT_THAT(run.err, HasSubstr(script.string() + ":2: the board has no move left, so no continue is offered"));
+}
+
 TEST(RunCommand, RunThatNeverComesToRestEndsAsTimeout) {
   // The win's bonus phase alone lasts longer than a second.
   std::vector<std::string> args = kWinGame;
