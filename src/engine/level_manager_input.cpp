@@ -22,6 +22,8 @@ void LevelManager::HandleInput() {
   const rt::Input& input = rt::Input::Current();
   const PropType prop = LevelRequests::Game().UsingProp();
   if (prop != PropType::NONE) {
+    // An armed booster acts on the square it is pressed on: a swap's selection has no part in it.
+    if (_selectSquare.Get() != nullptr) ResetSelect();
     if (!input.GetMouseButtonDown()) return;
     if (Square* target = GetRaycastSquare(input.mousePosition())) UseProp(prop, target);
     return;

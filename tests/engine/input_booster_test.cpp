@@ -46,6 +46,17 @@ TEST_F(Booster, TheHammerHitsTheSquareEvenUnderACoverAndIsUsedUp) {
   EXPECT_NE(std::count(states.begin(), states.end(), GameState::UPDATE), 0);
 }
 
+TEST_F(Booster, ArmingABoosterTakesTheSelectionAndItsMarkerAway) {
+  Tap({2, 1});
+  ASSERT_EQ(level().SelectedSquare(), &At(2, 1));
+  game->stock[PropType::CROSS] = 1;
+  game->selectedProp = PropType::CROSS;
+  headless.StepFrames(1);
+  EXPECT_EQ(level().SelectedSquare(), nullptr);
+  EXPECT_FALSE(level().gameObject().Find("SelectFrame")->activeSelf());
+  EXPECT_TRUE(game->spent.empty());
+}
+
 TEST_F(Booster, RefusedBoostersCostNothingAndStaySelected) {
   struct Case {
     const char* what;

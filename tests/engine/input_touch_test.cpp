@@ -40,6 +40,13 @@ TEST_F(Touch, ATouchSelectsAndATouchOnANeighbourSwaps) {
   EXPECT_FALSE(level().m_IsUpdate);
 }
 
+TEST_F(Touch, TheMarkerFramesExactlyTheSelectedCell) {
+  Tap({1, 1});
+  // Marker and cell pictures are drawn at the same size: the marker needs the cells' scale.
+  EXPECT_NEAR(Marker().transform().lossyScale().x, At(1, 1).transform().lossyScale().x, 1e-4f);
+  EXPECT_NEAR(Marker().transform().lossyScale().y, At(1, 1).transform().lossyScale().y, 1e-4f);
+}
+
 TEST_F(Touch, ATouchFarFromTheSelectionMovesIt) {
   Tap({0, 0});
   Tap({2, 2});

@@ -8,8 +8,11 @@ namespace Bramble::UI {
 rt::SpritePtr GoalSprite(const Tessera::CollectData& goal) {
   const Tessera::BaseItemData& item = goal.itemData;
   const Tessera::ItemFactory& factory = Tessera::ItemFactory::Instance();
-  if (item.id != Tessera::ITEM_ID::MATCH_ITEM) return factory.GetItemSprite(item.id, 0);
-  return factory.GetItemSprite(Tessera::ITEM_ID::MATCH_ITEM, item.color);
+  // A coloured goal (a countdown or bubble piece of one colour) shows its own colour, not colour 0.
+  if (Tessera::IsColouredPiece(item.id)) {
+    if (rt::SpritePtr coloured = factory.GetItemSprite(item.id, item.color)) return coloured;
+  }
+  return factory.GetItemSprite(item.id, 0);
 }
 
 }  // namespace Bramble::UI

@@ -6,8 +6,8 @@
 
 namespace Bramble::UI {
 
-// The first sprite of the goal item's template, or for a plain piece (id 0) the one of its colour;
-// null when the item has no template or no such sprite.
+// The sprite of the goal's colour for a coloured piece (a plain, countdown or bubble piece …), the
+// first sprite of the item's template for any other; null when the item has no template or sprite.
 rt::SpritePtr GoalSprite(const Tessera::CollectData& goal);
 
 }  // namespace Bramble::UI

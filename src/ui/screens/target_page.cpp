@@ -9,6 +9,7 @@
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/event_trigger.h"
 #include "runtime/ui/image.h"
+#include "runtime/ui/text.h"
 #include "ui/screens/engine_link.h"
 #include "ui/screens/goal_sprite.h"
 #include "ui/screens/view_children.h"
@@ -30,7 +31,9 @@ void TargetPage::Awake(rt::GameObject& view) {
   frame_ = FindChild(view, "frame", kPage);
   group_ = FindChildComponent<rt::CanvasGroup>(view, "frame", kPage);
   for (size_t i = 0; i < GOAL_IMAGES; ++i) {
-    targets_[i] = FindChildComponent<rt::Image>(view, "frame/targets/target" + std::to_string(i + 1), kPage);
+    const std::string target = "frame/targets/target" + std::to_string(i + 1);
+    targets_[i] = FindChildComponent<rt::Image>(view, target, kPage);
+    counts_[i] = FindChildComponent<rt::Text>(view, target + "/count", kPage);
   }
   if (rt::GameObject* trigger = FindChild(view, "Trigger", kPage)) {
     rt::EventTrigger* taps = trigger->GetComponent<rt::EventTrigger>();
@@ -72,6 +75,7 @@ void TargetPage::Refresh() {
     if (image == nullptr) continue;
     image->sprite = GoalSprite(goals[i]);
     image->gameObject().SetActive(true);
+    if (rt::Text* count = counts_[i].Get()) count->text = std::to_string(goals[i].count);
   }
 }
 

@@ -16,6 +16,7 @@ namespace rt {
 class CanvasGroup;
 class GameObject;
 class Image;
+class Text;
 }  // namespace rt
 
 namespace Bramble::UI {
@@ -35,7 +36,7 @@ class TargetPage final : public PageOf<TargetPage> {
   void Awake(rt::GameObject& view) override;
   // Starts the show sequence, then the base Active.
   void Active() override;
-  // The four goal images: those of the current level's goals shown with their pictures.
+  // The four goal images: those of the current level's goals shown with their pictures and counts.
   void Refresh() override;
   void OnMessage(const IMessage& message) override;
 
@@ -49,6 +50,7 @@ class TargetPage final : public PageOf<TargetPage> {
   rt::Ref<rt::GameObject> frame_;
   rt::Ref<rt::CanvasGroup> group_;
   std::array<rt::Ref<rt::Image>, GOAL_IMAGES> targets_;
+  std::array<rt::Ref<rt::Text>, GOAL_IMAGES> counts_;  // how many of each goal the level asks for
   rt::Sequence sequence_;
   std::optional<Tessera::LevelInfo> levelInfo_;
 };

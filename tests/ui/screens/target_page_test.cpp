@@ -5,6 +5,7 @@
 #include "app/app_facade.h"
 #include "app/noti_const.h"
 #include "levels/level_info.h"
+#include "runtime/render/sprite.h"
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/image.h"
 #include "ui/screens/goal_sprite.h"
@@ -94,8 +95,26 @@ TEST_F(TargetPageTest, ShowsTheLevelsGoalsUpToFour) {
       ASSERT_EQ(image.activeSelf(), k <= c.shown) << k;
       if (k <= c.shown) {
         EXPECT_EQ(image.GetComponent<rt::Image>()->sprite, GoalSprite(goals[static_cast<size_t>(k - 1)])) << k;
+        EXPECT_EQ(TextAt(page, "frame/targets/target" + std::to_string(k) + "/count"),
+                  std::to_string(goals[static_cast<size_t>(k - 1)].count));
       }
     }
+  }
+}
+
+TEST_F(TargetPageTest, EachGoalShowsTheColourOfItsOwnPieces) {
+  const struct {
+    Goal goal;
+    const char* picture;
+  } cases[] = {{{0, 4, 3}, "Textures/Items/piece_purple"},
+               {{17, 3, 1}, "Textures/Items/remain_blue"},
+               {{17, 1, 1}, "Textures/Items/remain_yellow"},
+               {{14, 0, 2}, "Textures/Items/two_stone_1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    const rt::SpritePtr sprite = GoalSprite(CollectData{.itemData = BaseItemData(c.goal.id, c.goal.color, 1), .count = 1});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->resourcePath(), c.picture);
   }
 }
 
