@@ -6,7 +6,7 @@
 #include "engine/level_manager.h"
 #include "levels/game_enums.h"
 #include "runtime/resources/resources.h"
-#include "session/game_session.h"
+#include "session/program.h"
 #include "tools/level_file_overlay.h"
 
 namespace bench {
@@ -68,7 +68,8 @@ rt::HeadlessOptions Seeded(uint32_t seed) {
 
 BenchGame::BenchGame(uint32_t seed) : headless(Seeded(seed)) {
   rt::Resources::SetRoot(ResourcesRoot());
-  session_ = std::make_unique<Tessera::GameSession>();
+  session_ = std::make_unique<Tessera::Program>();
+  session_->RunUntilReady();
 }
 
 BenchGame::~BenchGame() {

@@ -14,7 +14,7 @@
 #include "runtime/backend/headless/headless_app.h"
 
 namespace Tessera {
-class GameSession;
+class Program;
 class LevelManager;
 }  // namespace Tessera
 
@@ -48,7 +48,7 @@ class BenchGame {
   rt::HeadlessApp headless;
 
  private:
-  std::unique_ptr<Tessera::GameSession> session_;
+  std::unique_ptr<Tessera::Program> session_;
 };
 
 }  // namespace bench

@@ -1073,6 +1073,167 @@ def background():
     return svg(480, 800, rect(0, 0, 480, 800, fill='url(#sky)') + bubbles, defs)
 
 
+# --- Home screen -----------------------------------------------------------------------------------------
+
+MINT_LIGHT, MINT, MINT_DARK = '#b8f5a0', '#52d66b', '#1f9e48'
+
+
+def login_background():
+    """The home screen's sky: a deep dusk gradient, soft rays, rolling hills and pieces drifting about."""
+    defs = [linear('sky', 0, 0, 0, 800, [(0, '#4a3fb8'), (45, '#8a63e6'), (80, '#e89ad8'), (100, '#ffc9c0')]),
+            radial('sun', 240, 250, 300, [(0, '#fff6d0', 0.55), (40, '#ffe0f0', 0.2), (100, '#ffffff', 0)]),
+            linear('hill1', 0, 600, 0, 800, [(0, '#9fe6b0'), (100, '#4fb98a')]),
+            linear('hill2', 0, 660, 0, 800, [(0, '#6fd39a'), (100, '#2f9a78')])]
+    body = [rect(0, 0, 480, 800, fill='url(#sky)'), rect(0, 0, 480, 800, fill='url(#sun)')]
+    for k in range(12):
+        a0, a1 = math.radians(-90 + 30 * k), math.radians(-90 + 30 * k + 12)
+        body.append(path('M240,250 L%s,%s L%s,%s Z' % (n(240 + 900 * math.cos(a0)), n(250 + 900 * math.sin(a0)),
+                                                       n(240 + 900 * math.cos(a1)), n(250 + 900 * math.sin(a1))),
+                         fill='#ffffff', opacity=0.06))
+    for x, y, r in ((40, 70, 2.5), (120, 40, 1.8), (430, 60, 2.2), (360, 130, 1.6), (70, 200, 1.6), (455, 230, 2),
+                    (300, 30, 1.5), (20, 330, 1.8), (470, 380, 1.5)):
+        body.append(circle(x, y, r, fill='#ffffff', opacity=0.8))
+    body.append(path('M0,640 C90,590 170,600 250,640 C330,680 410,600 480,620 L480,800 L0,800 Z', fill='url(#hill1)'))
+    body.append(path('M0,700 C80,670 160,690 240,720 C320,750 400,680 480,690 L480,800 L0,800 Z', fill='url(#hill2)'))
+    drifting = ((0, 60, 430, 26, -15), (1, 420, 470, 22, 12), (2, 35, 600, 18, 20), (3, 400, 330, 16, -10),
+                (4, 38, 300, 14, 8), (5, 445, 560, 16, -18), (1, 150, 760, 20, 10), (4, 330, 760, 22, -8))
+    for k, (colour, x, y, r, turn) in enumerate(drifting):
+        pd, pb = piece(colour, x, y, r, ident='bg%d' % k)
+        defs.append(pd)
+        body.append(group(pb, 'rotate(%s %s %s)' % (n(turn), n(x), n(y))))
+    return svg(480, 800, ''.join(body), ''.join(defs))
+
+
+def login_title(font):
+    """The game's name in big gold letters on a glow, a ribbon below and pieces around it."""
+    width, height = 440, 230
+    defs = [radial('glow', 220, 95, 200, [(0, '#ffffff', 0.5), (100, '#ffffff', 0)]),
+            linear('ribbon', 0, 150, 0, 200, [(0, BERRY_LIGHT), (50, BERRY), (100, BERRY_DARK)])]
+    body = ['<ellipse cx="220" cy="100" rx="215" ry="95" fill="url(#glow)"/>']
+    size = 104
+    d, w = font.outline('Tessera', size, 0, 0)
+    if w > 400:
+        size *= 400 / w
+        d, w = font.outline('Tessera', size, 0, 0)
+    x, base = (width - w) / 2, 128
+    place = 'transform="translate(%s %s)"' % (n(x), n(base))
+    # The gradient is in the word's own coordinates: the baseline is y 0.
+    defs.append(linear('word', 0, -size * 0.75, 0, 0, [(0, GOLD_LIGHT), (45, GOLD), (100, '#ff7a1a')]))
+    body.append(path(d, fill='#000000', stroke='#000000', width=size * 0.2, opacity=0.25,
+                     extra='transform="translate(%s %s)"' % (n(x + 3), n(base + 6))))
+    body.append(path(d, fill='#7a2a8a', stroke='#7a2a8a', width=size * 0.2, extra=place))
+    body.append(path(d, fill='url(#word)', extra=place))
+    body.append(path(d, fill='none', stroke='#ffffff', width=1.5, opacity=0.5, extra=place))
+    # The ribbon with its folded ends.
+    body.append(path('M60,162 L30,162 L44,180 L30,198 L80,198 Z', fill=BERRY_DARK, stroke=INK, width=3))
+    body.append(path('M380,162 L410,162 L396,180 L410,198 L360,198 Z', fill=BERRY_DARK, stroke=INK, width=3))
+    body.append(rect(70, 150, 300, 44, rx=14, fill='url(#ribbon)', stroke=INK, width=3.5))
+    body.append(rect(84, 155, 272, 8, rx=4, fill='#ffffff', opacity=0.35))
+    sd, sw = font.outline('Match-3 Puzzle', 24, 0, 0)
+    sx = (width - sw) / 2
+    body.append(path(sd, fill=INK, stroke=INK, width=5, extra='transform="translate(%s 181)"' % n(sx)))
+    body.append(path(sd, fill='#ffffff', extra='transform="translate(%s 181)"' % n(sx)))
+    for k, (colour, px, py, r, turn) in enumerate(((0, 30, 50, 22, -20), (3, 410, 44, 20, 15), (1, 418, 132, 14, 10),
+                                                   (4, 22, 130, 13, -12))):
+        pd, pb = piece(colour, px, py, r, ident='t%d' % k)
+        defs.append(pd)
+        body.append(group(pb, 'rotate(%s %s %s)' % (n(turn), n(px), n(py))))
+    body.append(spark_star(372, 26, 12, '#ffffff', GOLD))
+    body.append(spark_star(70, 22, 9, '#ffffff', GOLD))
+    return svg(width, height, ''.join(body), ''.join(defs))
+
+
+def labelled_pill_button(width, height, light, base, dark, label, font, label_outline):
+    """A pill button with its label drawn in, for a screen whose buttons carry no text of their own."""
+    defs, body = pill_parts(width, height, light, base, dark, 'pill')
+    size = height * 0.46
+    d, w = font.outline(label, size, 0, 0)
+    x, base_y = (width - w) / 2, (height - 8) / 2 + 3 + size * 0.36
+    place = 'transform="translate(%s %s)"' % (n(x), n(base_y))
+    body += (path(d, fill=label_outline, stroke=label_outline, width=size * 0.22, extra=place) +
+             path(d, fill='#ffffff', extra=place))
+    return svg(width, height, body, defs)
+
+
+def speaker_icon(size):
+    s = size / 84
+    body = (path('M24,36 L34,36 L46,25 L46,59 L34,48 L24,48 Z', fill='#ffffff', stroke=INK, width=3,
+                 extra='stroke-linejoin="round"') +
+            path('M52,34 C57,38 57,46 52,50', stroke='#ffffff', width=4) +
+            path('M57,28 C66,35 66,49 57,56', stroke='#ffffff', width=4))
+    return group(body, 'scale(%s)' % n(s))
+
+
+def note_icon(size):
+    s = size / 84
+    body = (path('M36,54 L36,26 L58,21 L58,48', stroke=INK, width=9, extra='stroke-linejoin="round"') +
+            path('M36,54 L36,26 L58,21 L58,48', stroke='#ffffff', width=4.5, extra='stroke-linejoin="round"') +
+            '<ellipse cx="31" cy="56" rx="8" ry="6.5" fill="#ffffff" stroke="%s" stroke-width="3"/>' % INK +
+            '<ellipse cx="53" cy="50" rx="8" ry="6.5" fill="#ffffff" stroke="%s" stroke-width="3"/>' % INK)
+    return group(body, 'scale(%s)' % n(s))
+
+
+def mute_slash(size):
+    s = size / 84
+    return group(path('M22,22 L62,62', stroke=INK, width=10) + path('M22,22 L62,62', stroke='#ff4f5e', width=6),
+                 'scale(%s)' % n(s))
+
+
+def trophy_icon(size):
+    s = size / 84
+    body = (path('M28,22 L56,22 L54,40 C52,48 46,52 42,52 C38,52 32,48 30,40 Z', fill=GOLD_LIGHT, stroke=INK,
+                 width=3, extra='stroke-linejoin="round"') +
+            path('M28,27 C18,27 18,40 30,42 M56,27 C66,27 66,40 54,42', stroke=INK, width=3) +
+            rect(38, 52, 8, 8, fill=GOLD_LIGHT, stroke=INK, width=2.5) +
+            rect(30, 59, 24, 8, rx=3, fill=GOLD_LIGHT, stroke=INK, width=3) +
+            rect(34, 26, 5, 14, rx=2.5, fill='#ffffff', opacity=0.7))
+    return group(body, 'scale(%s)' % n(s))
+
+
+def more_icon(size):
+    s = size / 84
+    body = ''
+    for k, (x, y) in enumerate(((24, 24), (44, 24), (24, 44), (44, 44))):
+        body += rect(x, y, 16, 16, rx=5, fill=COLOURS[(k * 2) % 6][2], stroke=INK, width=3)
+    return group(body, 'scale(%s)' % n(s))
+
+
+def login_badge():
+    return svg(30, 30, circle(15, 15, 13, fill='#ff4f5e', stroke='#ffffff', width=3) +
+               rect(13.2, 7, 3.6, 10, rx=1.8, fill='#ffffff') + circle(15, 21.5, 2.2, fill='#ffffff'))
+
+
+def loading_bar(fill):
+    if fill:
+        defs = linear('fill', 0, 0, 308, 0, [(0, MINT_LIGHT), (50, MINT), (100, '#2fbf8a')])
+        body = rect(0, 0, 308, 24, rx=12, fill='url(#fill)') + rect(8, 4, 292, 6, rx=3, fill='#ffffff', opacity=0.5)
+        return svg(308, 24, body, defs)
+    return svg(320, 36, rect(2, 2, 316, 32, rx=16, fill='#3b2470', stroke='#ffffff', width=3) +
+               rect(6, 6, 308, 24, rx=12, fill='#25154d'))
+
+
+def login_pictures(font):
+    """The home screen's pictures, below UI/Login."""
+    size = 84
+    out = {
+        'background': login_background(),
+        'title': login_title(font),
+        'button_play': labelled_pill_button(260, 100, MINT_LIGHT, MINT, MINT_DARK, 'Play', font, '#0e6a2e'),
+        'button_sound': round_button(size, SKY_LIGHT, SKY, SKY_DARK, speaker_icon(size), 'snd'),
+        'button_sound_mute': round_button(size, '#d9dde8', '#a3aabd', '#6f7790', speaker_icon(size) + mute_slash(size),
+                                          'snd'),
+        'button_music': round_button(size, SKY_LIGHT, SKY, SKY_DARK, note_icon(size), 'mus'),
+        'button_music_mute': round_button(size, '#d9dde8', '#a3aabd', '#6f7790', note_icon(size) + mute_slash(size),
+                                          'mus'),
+        'button_rank': round_button(size, GOLD_LIGHT, GOLD, GOLD_DARK, trophy_icon(size), 'rank'),
+        'button_more': round_button(size, BERRY_LIGHT, BERRY, BERRY_DARK, more_icon(size), 'more'),
+        'badge': login_badge(),
+        'loading_back': loading_bar(False),
+        'loading_fill': loading_bar(True),
+    }
+    return out
+
+
 # --- Tutorial pictures: a small before-and-after diagram per step, and its words ---------------------------
 # A diagram is the board before the guided swap (an arrow shows the piece that moves), a big arrow, and the
 # board after it. Boards are written as rows of cells: a colour number, 'S'/'s' + colour for a column or
@@ -1301,14 +1462,20 @@ CORAL_LIGHT, CORAL, CORAL_DARK = '#ffc2a8', '#ff7a4f', '#d2452a'
 ROSE_LIGHT, ROSE, ROSE_DARK = '#ffb3c4', '#f0506e', '#b52346'
 
 
-def pill_button(width, height, light, base, dark, ident='pill'):
-    """A wide rounded button for a labelled choice; the label is the button's own text."""
+def pill_parts(width, height, light, base, dark, ident):
+    """The gradient and the body of a pill button: shadow, outlined face, shine."""
     rx = height / 2 - 2
     defs = linear(ident, 0, 0, 0, height, [(0, light), (55, base), (100, dark)])
     body = (rect(3, 7, width - 6, height - 8, rx=rx, fill='#000000', opacity=0.2) +
             rect(3, 3, width - 6, height - 8, rx=rx, fill='url(#%s)' % ident, stroke=INK, width=4) +
             rect(rx * 0.7, 9, width - rx * 1.4, (height - 8) * 0.28, rx=(height - 8) * 0.14, fill='#ffffff',
                  opacity=0.4))
+    return defs, body
+
+
+def pill_button(width, height, light, base, dark, ident='pill'):
+    """A wide rounded button for a labelled choice; the label is the button's own text."""
+    defs, body = pill_parts(width, height, light, base, dark, ident)
     return svg(width, height, body, defs)
 
 
@@ -1518,6 +1685,8 @@ def pictures(font):
     out['Frames/guide'] = dialog_frame(380, 220, False)
     out['Frames/dialog'] = dialog_frame(420, 520, True)
     out['UI/background'] = background()
+    for name, document in login_pictures(font).items():
+        out['UI/Login/' + name] = document
     for name, document in guide_pictures().items():
         out['guide/' + name] = document
     for name, lines in GUIDE_TEXTS.items():

@@ -1,12 +1,11 @@
 #include "board/board_sound.h"
 
-#include "runtime/audio/audio.h"
-#include "runtime/core/app.h"
+#include "app/sound_manager.h"
 
 namespace Tessera {
 
 void PlayBoardSound(std::string_view path, float volume) {
-  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume, rt::EffectMode::Parallel);
+  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
 }
 
 }  // namespace Tessera

@@ -19,7 +19,7 @@ void CameraShake::OnMessage(const IMessage& message) {
 }
 
 void CameraShake::Update() {
-  if (rt::Input::Current().GetKeyDown(rt::KeyCode::Space)) Shake(0.8f, 0.2f);
+  if (testShakeKey && rt::Input::Current().GetKeyDown(rt::KeyCode::Space)) Shake(0.8f, 0.2f);
 }
 
 void CameraShake::Shake(float duration, float strength) {

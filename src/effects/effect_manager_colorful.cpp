@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "app/sound_manager.h"
 #include "effects/effect_hooks.h"
 #include "effects/effect_manager.h"
 #include "effects/effect_name.h"
@@ -10,7 +11,6 @@
 #include "effects/object_pool_manager.h"
 #include "levels/data.h"
 #include "levels/item_id.h"
-#include "runtime/audio/audio.h"
 #include "runtime/core/app.h"
 #include "runtime/core/transform.h"
 #include "runtime/log/debug.h"
@@ -25,7 +25,7 @@ constexpr float TIME_BASE = 1.0f;       // …from this base, in seconds
 constexpr float LIGHTING_VOLUME = 0.7f;
 
 void PlaySound(std::string_view path, float volume) {
-  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume, rt::EffectMode::Parallel);
+  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
 }
 
 // The colourful burst's pool: the colourful piece's crash effect, without a suffix.

@@ -5,7 +5,7 @@
 #include "effects/effect_manager.h"
 #include "engine/ai.h"
 #include "engine/level_guide_manager.h"
-#include "runtime/audio/audio.h"
+#include "app/sound_manager.h"
 
 namespace Tessera {
 
@@ -43,13 +43,11 @@ void FirstLaunchRequests::OnCheckPossibleCombines() { AI::Instance().OnCheckPoss
 void FirstLaunchRequests::ResetTips() { AI::Instance().ResetTips(); }
 
 void FirstLaunchRequests::PlaySound(std::string_view path, float volume, bool parallel) {
-  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume,
-                                                 parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
+  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, parallel);
 }
 
 void FirstLaunchRequests::PlayBacksound(std::string_view path, bool loop) {
-  rt::Audio& audio = rt::App::Current().Get<rt::Audio>();
-  if (audio.musicPath() != path) audio.PlayMusic(path, loop);
+  if (SoundManager* sound = SoundManager::Find()) sound->PlayBacksound(path, true, loop);
 }
 
 GameRequests& LevelRequests::game() {

@@ -2,8 +2,8 @@
 // progress, the booster stock and the screens (which the board library does not link against),
 // and the praise words, the level guide, the hints and the sound service. The program installs an
 // implementation in the current App. Until one is installed, requests are dropped and questions
-// get the answers of a first launch without a native layer, except that sounds play on the App's
-// audio and the praise words, the guide and the hints are the scene's (EffectManager,
+// get the answers of a first launch without a native layer, except that sounds go to the sound
+// service ("SoundManager") and the praise words, the guide and the hints are the scene's (EffectManager,
 // LevelGuideManager, AI); without an effect manager a praise word's callback runs at once, so
 // that whatever waits for the word goes on.
 #pragma once

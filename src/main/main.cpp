@@ -1,6 +1,6 @@
 // The desktop program: the game in a window. It holds the player's save for as long as it runs,
-// so that no tool replaces the save under it, and starts the level asked for (by default the
-// highest unlocked one).
+// so that no tool replaces the save under it, and opens on the home screen, or with --level N
+// straight in level N.
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -11,8 +11,6 @@
 #include <random>
 #include <string>
 
-#include "progress/ad_state.h"
-#include "progress/init_script.h"
 #include "runtime/core/app.h"
 #include "runtime/core/random.h"
 #include "runtime/prefs/data_directory.h"
@@ -20,7 +18,7 @@
 #include "runtime/prefs/prefs_store.h"
 #include "runtime/prefs/store_lock.h"
 #include "runtime/resources/resources.h"
-#include "session/game_session.h"
+#include "session/program.h"
 
 #ifdef TESSERA_HAS_WINDOW
 #include "runtime/backend/sdl/backend.h"
@@ -97,9 +95,7 @@ int Run(const Options& options) {
   std::printf("Tessera: seed %u (replay with --seed %u)\n", seed, seed);
   window->Attach(app);
 
-  Tessera::ADState::SetEditor(options.dev);
-  Tessera::GameSession session;
-  session.StartLevel(options.level.value_or(Tessera::InitScript::GetCurrentLevel()));
+  const Tessera::Program program({.level = options.level, .developer = options.dev});
   const rt::sdl::FrameStats stats = window->RunLoop(app, {.statsAfter = options.statsAfter});
   if (options.stats) {
     std::printf("%s\n", stats.Summary().c_str());
@@ -118,13 +114,15 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
   CLI::App cli{"Tessera: a match-3 puzzle game"};
   Options options;
-  cli.add_option("--level", options.level, "Level to start (default: the highest unlocked one)")
+  cli.add_option("--level", options.level, "Start straight in this level, past the home screen")
       ->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the game's randomness (default: a new one, printed at start)");
   cli.add_option("--data-dir", options.dataDir, "Folder of the player's save, prefs.db (default: the user's data folder)");
   cli.add_option("--resources", options.resources, "Folder of the game's content (default: found next to the program)")
       ->check(CLI::ExistingDirectory);
-  cli.add_flag("--dev", options.dev, "Development mode: the editor's answers and keys");
+  cli.add_flag("--dev", options.dev,
+               "Developer mode: the editor's answers and keys (D clears the save, T the newcomer offer, N/P next "
+               "and previous level, Space and Q the board's debug steps and a test shake of the camera)");
   cli.add_flag("--stats", options.stats, "Print the frame times at exit");
   cli.add_option("--stats-after", options.statsAfter,
                  "With --stats: leave out the frames of the first SECONDS (start-up and goal preview)")

@@ -1,7 +1,7 @@
 // What a game asks of the program, answered by the real services: level reports go to the native
 // layer (SDKManager), progress to the player's store (InitScript), boosters to the PropManager,
 // pages to the game screens, praise words to the EffectManager, the tutorial to the
-// LevelGuideManager, hints to the move finder and sounds to the App's audio.
+// LevelGuideManager, hints to the move finder and sounds to the sound service.
 //
 // A page the screens do not have yet ("GameWinPage", "GameFreePage") goes to `onMissingPage`, so
 // that the session can show the result in its own way meanwhile.

@@ -24,7 +24,7 @@ GamePicture::GamePicture(PictureSize size, uint32_t seed)
       renderer_(rt::sdl::OffscreenRenderer::Create(size.width, size.height)) {}
 
 GamePicture::~GamePicture() {
-  session_.reset();  // before its App
+  program_.reset();  // before its App
 }
 
 std::unique_ptr<GamePicture> GamePicture::Start(int32_t level, PictureSize size, uint32_t seed, std::ostream& err) {
@@ -33,13 +33,23 @@ std::unique_ptr<GamePicture> GamePicture::Start(int32_t level, PictureSize size,
     err << "render: SDL's software renderer could not start; see the log lines above\n";
     return nullptr;
   }
-  picture->session_ = std::make_unique<GameSession>();
-  picture->session_->StartLevel(level);
+  picture->program_ = std::make_unique<Program>(ProgramDefinition{.level = level});
+  picture->program_->RunUntilReady();
   const LevelManager& manager = LevelManager::Instance();
   if (!manager.gameData || !manager.data || manager.data->level != level) {
     err << fmt::format("render: level {} did not start\n", level);
     return nullptr;
   }
+  return picture;
+}
+
+std::unique_ptr<GamePicture> GamePicture::StartHome(PictureSize size, uint32_t seed, std::ostream& err) {
+  std::unique_ptr<GamePicture> picture(new GamePicture(size, seed));
+  if (!picture->renderer_) {
+    err << "render: SDL's software renderer could not start; see the log lines above\n";
+    return nullptr;
+  }
+  picture->program_ = std::make_unique<Program>();
   return picture;
 }
 

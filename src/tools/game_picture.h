@@ -1,4 +1,4 @@
-// A fresh game of one level in a headless App on a fixed step, drawn through SDL's software renderer:
+// A fresh game of one level, or the home screen, in a headless App on a fixed step, drawn through SDL's software renderer:
 // what `tessera-cli render` writes, and what its tests look at with the scene still alive.
 #pragma once
 
@@ -8,7 +8,7 @@
 
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/backend/sdl/offscreen_renderer.h"
-#include "session/game_session.h"
+#include "session/program.h"
 
 namespace Tessera::Tools {
 
@@ -22,6 +22,9 @@ class GamePicture {
   // Starts "Levels/<level>" under the current resource root. Null, with the reason on `err`, when the
   // renderer cannot start or the level does not start.
   static std::unique_ptr<GamePicture> Start(int32_t level, PictureSize size, uint32_t seed, std::ostream& err);
+  // The program as it opens, on its home screen (its loading bar before the first frame). Null, with the
+  // reason on `err`, when the renderer cannot start.
+  static std::unique_ptr<GamePicture> StartHome(PictureSize size, uint32_t seed, std::ostream& err);
   ~GamePicture();
   GamePicture(const GamePicture&) = delete;
   GamePicture& operator=(const GamePicture&) = delete;
@@ -31,14 +34,14 @@ class GamePicture {
   rt::sdl::PixelImage Render() { return renderer_->Render(game_.app()); }
 
   rt::HeadlessApp& game() { return game_; }
-  GameSession& session() { return *session_; }
+  Program& program() { return *program_; }
 
  private:
   GamePicture(PictureSize size, uint32_t seed);
 
   rt::HeadlessApp game_;
   std::unique_ptr<rt::sdl::OffscreenRenderer> renderer_;
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<Program> program_;
 };
 
 }  // namespace Tessera::Tools

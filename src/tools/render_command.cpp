@@ -38,18 +38,17 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 }
 
 #ifdef TESSERA_HAS_RENDERER
-// A fresh game of `level`, stepped for `seconds`, drawn at `size` into `out`.
-int DrawGame(const Console& console, int32_t level, PictureSize size, double seconds, uint32_t seed,
-             const std::string& out) {
-  const auto picture = GamePicture::Start(level, size, seed, console.err);
-  if (!picture) return kExitProblems;
+// The picture stepped for `seconds`, drawn into `out`; `what` names it in the line written.
+int Draw(const Console& console, GamePicture* picture, PictureSize size, double seconds, const std::string& what,
+         const std::string& out) {
+  if (picture == nullptr) return kExitProblems;
   picture->Advance(seconds);
   const rt::sdl::PixelImage image = picture->Render();
   if (!image.SavePng(out)) {
     console.err << fmt::format("render: cannot write {}\n", out);
     return kExitProblems;
   }
-  console.out << fmt::format("{} ({} x {}, level {} at {} s)\n", out, size.width, size.height, level, seconds);
+  console.out << fmt::format("{} ({} x {}, {} at {} s)\n", out, size.width, size.height, what, seconds);
   return kExitOk;
 }
 #endif
@@ -59,10 +58,14 @@ int DrawGame(const Console& console, int32_t level, PictureSize size, double sec
 CLI::App& RenderCommand::Declare(CLI::App& cli) {
   CLI::App& command =
       *cli.add_subcommand("render", "Draw the game screen of a fresh game at a moment into a PNG file");
-  AddLevelOptions(command, level_, "Draw");
+  CLI::Option* level = AddLevelOptions(command, level_, "Draw");
+  command.add_flag("--home", home_, "Draw the home screen of the program as it opens (at 0 s: its loading bar)")
+      ->excludes(level)
+      ->excludes(command.get_option("--level-file"));
   command.add_option("--out", out_, "The PNG file to write")->type_name("FILE.png")->required();
   command.add_option("--size", size_, "Picture size in pixels (default 480x800)")->type_name("WxH");
-  command.add_option("--at", at_, "Game seconds after the level starts (default 1)")->type_name("SECONDS");
+  command.add_option("--at", at_, "Game seconds after the level starts, or the program (default 1)")
+      ->type_name("SECONDS");
   AddSeedOption(command, seed_);
   AddResourcesOption(command, resources_);
   command.footer(
@@ -72,7 +75,7 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
 }
 
 int RenderCommand::Run(const Console& console) {
-  if (!RequireLevel(console, "render", level_)) return kExitUsage;
+  if (!home_ && !RequireLevel(console, "render", level_)) return kExitUsage;
   const std::optional<PictureSize> size = ParseSize(size_);
   if (!size) {
     console.err << fmt::format("render: --size must be WxH, each side 1 to {} pixels, not \"{}\"\n", kLargestSide,
@@ -85,6 +88,10 @@ int RenderCommand::Run(const Console& console) {
   }
 #ifdef TESSERA_HAS_RENDERER
   const ResourceScope resources(resources_);
+  if (home_) {
+    const auto picture = GamePicture::StartHome(*size, seed_, console.err);
+    return Draw(console, picture.get(), *size, at_, "the home screen", out_);
+  }
   ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
   PrintProblems(console, chosen);
   if (!chosen.Playable()) {
@@ -92,7 +99,8 @@ int RenderCommand::Run(const Console& console) {
     return kExitProblems;
   }
   InstallStandIn(chosen);
-  return DrawGame(console, chosen.level, *size, at_, seed_, out_);
+  const auto picture = GamePicture::Start(chosen.level, *size, seed_, console.err);
+  return Draw(console, picture.get(), *size, at_, fmt::format("level {}", chosen.level), out_);
 #else
   console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";
   return kExitUsage;

@@ -1,6 +1,7 @@
-// `tessera-cli render (--level N | --level-file FILE) --out FILE.png [--size WxH] [--at SECONDS] [--seed S]
-// [--resources DIR]`: draws the game screen (board, HUD) of a fresh game at that moment through SDL's
-// software renderer, without a display, and writes it as a PNG file.
+// `tessera-cli render (--level N | --level-file FILE | --home) --out FILE.png [--size WxH] [--at SECONDS]
+// [--seed S] [--resources DIR]`: draws the game screen (board, HUD) of a fresh game, or the home screen of
+// the program as it opens, at that moment through SDL's software renderer, without a display, and writes
+// it as a PNG file.
 // Exit 0 when the picture is written, 1 when the level is rejected or nothing could be drawn or written,
 // 2 on a usage error or in a build without the renderer.
 #pragma once
@@ -20,6 +21,7 @@ class RenderCommand : public Command {
 
  private:
   LevelOptions level_;
+  bool home_ = false;
   std::string out_;
   std::string size_ = "480x800";
   double at_ = 1.0;

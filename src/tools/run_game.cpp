@@ -18,7 +18,7 @@
 #include "runtime/core/game_object.h"
 #include "runtime/render/camera.h"
 #include "runtime/time/time.h"
-#include "session/game_session.h"
+#include "session/program.h"
 #include "session/program_requests.h"
 #include "session/result_banner.h"
 #include "tools/run_booster.h"
@@ -40,20 +40,20 @@ class ScriptedGame {
         headless_(rt::HeadlessOptions{.seed = setup.seed, .dataDirectory = setup.dataDir}),
         recorder_(trace, headless_, setup.recordNative ? &bridge_ : nullptr) {
     if (setup.recordNative) bridgeScope_ = std::make_unique<ScopedNativeBridge>(bridge_);
-    session_ = std::make_unique<GameSession>();
+    program_ = std::make_unique<Program>(ProgramDefinition{.level = setup.level});
     // Capped far beyond any run, so that a huge --max-seconds still converts to a frame count.
     frameLimit_ = static_cast<int64_t>(
         std::min(std::ceil(setup.maxSeconds / headless_.options().step - 1e-6), kMostFrames));
   }
 
   ~ScriptedGame() {
-    session_.reset();  // before its App
+    program_.reset();  // before its App
   }
 
   RunOutcome Play(const Script& script) {
     LevelManager& level = LevelManager::Instance();
     recorder_.Watch(level);
-    session_->StartLevel(setup_.level);
+    program_->RunUntilReady();
     if (!level.gameData || !level.data || level.data->level != setup_.level) {
       recorder_.Release();
       recorder_.Flush();
@@ -76,7 +76,7 @@ class ScriptedGame {
   std::optional<ChosenGameEnd> PlayChosen(const SwapChooser& choose) {
     LevelManager& level = LevelManager::Instance();
     recorder_.Watch(level);
-    session_->StartLevel(setup_.level);
+    program_->RunUntilReady();
     recorder_.Release();
     recorder_.Flush();
     if (!level.gameData || !level.data || level.data->level != setup_.level) {
@@ -121,7 +121,7 @@ class ScriptedGame {
   bool AwaitsMove() const { return AcceptsInput() && AI::Instance().HasMove(); }
   // Won with the win handled (its report made: bonus phase and final detonation are over), or lost
   // and waiting on the continue offer.
-  bool IsWonAndHandled() const { return Level().IsWin() && session_->requests().lastCompletion().has_value(); }
+  bool IsWonAndHandled() const { return Level().IsWin() && program_->requests().lastCompletion().has_value(); }
   bool IsLostAndWaiting() const { return Level().IsLose() && Level().GameState() == GameState::OVER; }
   bool IsOver() const { return IsWonAndHandled() || IsLostAndWaiting(); }
   bool AtRest() const { return AwaitsMove() || IsOver(); }
@@ -293,7 +293,7 @@ class ScriptedGame {
   std::unique_ptr<ScopedNativeBridge> bridgeScope_;
   rt::HeadlessApp headless_;
   TraceRecorder recorder_;
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<Program> program_;
   int64_t frameLimit_ = 0;
   bool timedOut_ = false;
 };

@@ -60,7 +60,14 @@ TEST_F(CameraShakeTest, TwoBlastsInQuickSuccessionShakeTheCameraOnce) {
   EXPECT_GT(LargestOffset(0.2f), 0.0f);
 }
 
-TEST_F(CameraShakeTest, TheSpaceKeyShakesHarderAndLonger) {
+TEST_F(CameraShakeTest, TheSpaceKeyShakesNothingOutsideDeveloperMode) {
+  rt::Input::Current().FeedKeyDown(rt::KeyCode::Space);
+  EXPECT_EQ(LargestOffset(0.3f), 0.0f);
+  EXPECT_FALSE(shake->shakeing());
+}
+
+TEST_F(CameraShakeTest, InDeveloperModeTheSpaceKeyShakesHarderAndLonger) {
+  shake->testShakeKey = true;
   rt::Input::Current().FeedKeyDown(rt::KeyCode::Space);
   EXPECT_GT(LargestOffset(0.75f), 0.05f);
   EXPECT_TRUE(shake->shakeing());

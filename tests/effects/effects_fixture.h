@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/app_facade.h"
+#include "app/manager_name.h"
+#include "app/sound_manager.h"
 #include "effects/effect_components.h"
 #include "effects/effect_hooks.h"
 #include "effects/effect_manager.h"
@@ -76,6 +78,7 @@ class EffectsTest : public ::testing::Test {
     hooks.setGameState = [this](Tessera::GameState state) { states.push_back(state); };
     hooks.setTweenFlag = [this](bool on) { tweenFlags.push_back(on); };
     AppFacade::Instance().AddManager<ObjectPoolManager>("ObjectPoolManager");
+    AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
     pools = AppFacade::Instance().GetManager<ObjectPoolManager>("ObjectPoolManager");
     rt::GameObject& ui = run.scene().CreateObject("UIRoot");
     rt::RectTransform::Require(ui).SetSizeDelta({480, 800});

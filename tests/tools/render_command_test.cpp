@@ -167,7 +167,7 @@ class RenderedBoardTest : public ::testing::Test {
 
   rt::Vec2 ScreenOfSquare(int32_t row, int32_t col) {
     const Tessera::Square* square = LevelManager::Instance().GetSquare(row, col);
-    const rt::Vec3 screen = picture_->session().mainCamera()->WorldToScreenPoint(
+    const rt::Vec3 screen = picture_->program().mainCamera()->WorldToScreenPoint(
         square->transform().position(), picture_->game().app().Get<rt::Input>().screenSize());
     return {screen.x, screen.y};
   }

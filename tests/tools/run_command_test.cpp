@@ -194,9 +194,16 @@ TEST(RunCommand, NativeRequestsAreTracedOnlyWithTheRecordingLayer) {
   const ToolRun with = PlayRun(recording);
   ASSERT_EQ(with.exitCode, 0) << with.err;
   const std::vector<json> sdk = sdkEvents(with);
-  ASSERT_FALSE(sdk.empty());
-  // The level file stands in for the level it says it is.
-  EXPECT_EQ(sdk.front()["data"]["intValue"], 41);
+  // Start-up tells the native layer the highest unlocked level and asks for its ads, then the level
+  // start reports the level the file stands in for.
+  ASSERT_GE(sdk.size(), 4u);
+  EXPECT_EQ(sdk[0]["id"], 23);
+  EXPECT_EQ(sdk[0]["data"]["intValue"], 1);
+  EXPECT_EQ(sdk[1]["id"], 2);
+  EXPECT_EQ(sdk[2]["id"], 6);
+  EXPECT_THAT(std::vector<json>(sdk.begin() + 3, sdk.end()), testing::Contains(testing::Truly([](const json& r) {
+                return r["id"] == 23 && r["data"]["intValue"] == 41;
+              })));
   EXPECT_TRUE(sdkEvents(PlayRun(kWinGame)).empty());
 }
 

@@ -46,4 +46,6 @@ int32_t TotalScore() {
 
 int32_t GetCurrentStarCount() { return Tessera::LevelManager::Instance().GetCurrentStarCount(); }
 
+void SetGameState(Tessera::GameState state) { Tessera::LevelManager::Instance().SetGameState(state); }
+
 }  // namespace Bramble::UI::EngineLink

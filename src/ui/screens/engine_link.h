@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "levels/base_item_data.h"
+#include "levels/game_enums.h"
 #include "levels/level_data.h"
 
 namespace Bramble::UI::EngineLink {
@@ -34,6 +35,8 @@ void EndGame();
 void OnGameFailed();
 // After a loss: five more moves, or five more turns for the countdown pieces.
 void ContinueLife(int32_t step);
+// Screens outside a game set the state the back key reads (HOME_PAGE, LEVEL_PAGE, GAME_LEVEL_PAGE).
+void SetGameState(Tessera::GameState state);
 
 // --- The running game, as the result pages show it -----------------------------------------------
 // The level number, or 0 when no game was started.

@@ -4,26 +4,39 @@
 
 #include <string_view>
 
-#include "runtime/audio/audio.h"
-#include "runtime/core/app.h"
+#include "app/sound_manager.h"
 
 namespace Bramble::UI {
 
 inline void PlayPageSound(std::string_view path, float volume) {
-  rt::App::Current().Get<rt::Audio>().PlayEffect(path, volume, rt::EffectMode::Parallel);
+  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
 }
 
-// Starts `path` as the background track, unless music is switched off.
+// Starts `path` as the background track (kept when it is the current one), unless music is switched off.
 inline void PlayPageMusic(std::string_view path, bool loop) {
-  rt::App::Current().Get<rt::Audio>().PlayMusic(path, loop);
+  if (SoundManager* sound = SoundManager::Find()) sound->PlayBacksound(path, true, loop);
 }
 
+// The switches of the sound service; without it (before start-up) they read as on and do nothing.
 struct SoundSwitches {
-  static bool CanPlaySoundEffect() { return rt::App::Current().Get<rt::Audio>().effectsEnabled(); }
-  static bool CanPlayBackSound() { return rt::App::Current().Get<rt::Audio>().musicEnabled(); }
-  static bool IsBackSoundPlaying() { return rt::App::Current().Get<rt::Audio>().IsMusicPlaying(); }
-  static void SetSoundEffect(bool on) { rt::App::Current().Get<rt::Audio>().SetEffectsEnabled(on); }
-  static void SetPlayBackSound(bool on) { rt::App::Current().Get<rt::Audio>().SetMusicEnabled(on); }
+  static bool CanPlaySoundEffect() {
+    const SoundManager* sound = SoundManager::Find();
+    return sound == nullptr || sound->CanPlaySoundEffect();
+  }
+  static bool CanPlayBackSound() {
+    const SoundManager* sound = SoundManager::Find();
+    return sound == nullptr || sound->CanPlayBackSound();
+  }
+  static bool IsBackSoundPlaying() {
+    const SoundManager* sound = SoundManager::Find();
+    return sound != nullptr && sound->IsBackSoundPlaying();
+  }
+  static void SetSoundEffect(bool on) {
+    if (SoundManager* sound = SoundManager::Find()) sound->SetSoundEffect(on);
+  }
+  static void SetPlayBackSound(bool on) {
+    if (SoundManager* sound = SoundManager::Find()) sound->SetPlayBackSound(on);
+  }
 };
 
 }  // namespace Bramble::UI

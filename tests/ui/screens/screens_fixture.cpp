@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "app/app_facade.h"
+#include "app/manager_name.h"
+#include "app/sound_manager.h"
 #include "app/controller.h"
 #include "app/global_delegate.h"
 #include "engine/game_data.h"
@@ -109,6 +111,7 @@ ScreensTest::ScreensTest() {
   AppFacade::ResetInstance();
   GlobalDelegate::Reset();
   GlobalDelegate::OnButtonClick = [this] { ++clicks_; };
+  AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
 
   rt::GameObject& camera = game_.scene().CreateObject("Main Camera");
   camera.tag = "MainCamera";

@@ -1,11 +1,14 @@
 #include "ui/shop/shop_fixture.h"
 
 #include <algorithm>
+#include <any>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/app_facade.h"
 #include "app/controller.h"
+#include "app/noti_const.h"
 #include "progress/progress_state.h"
 #include "runtime/core/game_object.h"
 #include "runtime/resources/resources.h"
@@ -39,7 +42,10 @@ ShopTest::ShopTest() {
   rt::Resources::SetRoot(ShippedResources());
   ResetProgressState();
   rt::Clock::Get().SetFixed(kToday);
-  session_ = std::make_unique<GameSession>();
+  session_ = std::make_unique<Program>();
+  if (!session_->RunUntilReady()) throw std::runtime_error("the program did not finish starting up");
+  // The shop's screens open over the level map, which hides the home screen.
+  AppFacade::Instance().SendMessageCommand(NotiConst::SHOW_HOME_PAGE, std::any(false));
   journal.Listen({"COINS_CHANGE", "BUY_HOTSALE_COMPLETE", "BUY_REMOVE_COMPLETE", "TASK_CALLBACK_REFRESH",
                   "GAME_LEVEL_PAGE_ONFOCUS", "RECEIVE_HOTSALE_DATA", "READY_START_GAME"});
 }

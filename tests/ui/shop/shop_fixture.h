@@ -15,7 +15,7 @@
 #include "platform/recording_native_bridge.h"
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/time/clock.h"
-#include "session/game_session.h"
+#include "session/program.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/class_name.h"
 
@@ -68,7 +68,7 @@ class ShopTest : public ::testing::Test {
   rt::HeadlessApp game_;
   RecordingNativeBridge bridge;
   ScopedNativeBridge scopedBridge_{bridge};
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<Program> session_;
   Journal journal;
 };
 

@@ -25,7 +25,7 @@
 #include "runtime/ui/canvas.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/text.h"
-#include "session/game_session.h"
+#include "session/program.h"
 #include "session/program_requests.h"
 #include "session/result_banner.h"
 #include "ui/framework/brui_page.h"
@@ -44,14 +44,15 @@ fs::path ShippedResources() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
 }
 
-class GameSessionTest : public ::testing::Test {
+class WholeGameTest : public ::testing::Test {
  protected:
-  GameSessionTest() {
+  WholeGameTest() {
     rt::Resources::SetRoot(ShippedResources());
     ResetProgressState();
-    session_ = std::make_unique<GameSession>();
+    session_ = std::make_unique<Program>();
+    EXPECT_TRUE(session_->RunUntilReady());
   }
-  ~GameSessionTest() override {
+  ~WholeGameTest() override {
     session_.reset();
     rt::Resources::SetRoot({});
   }
@@ -100,10 +101,10 @@ class GameSessionTest : public ::testing::Test {
   }
 
   rt::HeadlessApp game_;
-  std::unique_ptr<GameSession> session_;
+  std::unique_ptr<Program> session_;
 };
 
-TEST_F(GameSessionTest, LevelOnesGuidedSwapMakesALineAndUsesOneMove) {
+TEST_F(WholeGameTest, LevelOnesGuidedSwapMakesALineAndUsesOneMove) {
   StartAndWaitForPlay(1);
   EXPECT_EQ(engine().data->level, 1);
   const int32_t moves = engine().data->moves;
@@ -123,7 +124,7 @@ TEST_F(GameSessionTest, LevelOnesGuidedSwapMakesALineAndUsesOneMove) {
   EXPECT_EQ(HudText("ScoreBoard/Move/MoveText"), std::to_string(moves - 1));
 }
 
-TEST_F(GameSessionTest, ATapEndsTheGoalPreviewAtOnce) {
+TEST_F(WholeGameTest, ATapEndsTheGoalPreviewAtOnce) {
   session_->StartLevel(2);
   ASSERT_TRUE(game_.AdvanceUntil([] { return Bramble::UI::BRUIPage::FindPage(
                                                  Bramble::UI::FullClassName<Bramble::UI::TargetPage>()) != nullptr; },
@@ -135,7 +136,7 @@ TEST_F(GameSessionTest, ATapEndsTheGoalPreviewAtOnce) {
 }
 
 // Every cell of a 9 × 9 board lies on the screen, between the HUD's score board and its banner.
-TEST_F(GameSessionTest, TheLargestBoardFitsScreensOfEveryShape) {
+TEST_F(WholeGameTest, TheLargestBoardFitsScreensOfEveryShape) {
   struct Screen {
     int width;
     int height;
@@ -164,7 +165,7 @@ TEST_F(GameSessionTest, TheLargestBoardFitsScreensOfEveryShape) {
   }
 }
 
-TEST_F(GameSessionTest, AWonLevelIsStoredAndTheResultGoesOnToTheNextLevel) {
+TEST_F(WholeGameTest, AWonLevelIsStoredAndTheResultGoesOnToTheNextLevel) {
   StartAndWaitForPlay(1);
   session_->requests().LevelComplete(1, 2, 3200);
   session_->requests().ShowPage(LevelManager::GAME_WIN_PAGE);
@@ -183,7 +184,7 @@ TEST_F(GameSessionTest, AWonLevelIsStoredAndTheResultGoesOnToTheNextLevel) {
   EXPECT_TRUE(game_.AdvanceUntil([] { return engine().GameState() == GameState::PLAYING; }, 10));
 }
 
-TEST_F(GameSessionTest, ALostLevelIsPlayedAgainAfterATap) {
+TEST_F(WholeGameTest, ALostLevelIsPlayedAgainAfterATap) {
   StartAndWaitForPlay(3);
   engine().gameData->remainStep = 0;
   session_->requests().ShowPage("GameFreePage");
@@ -195,7 +196,7 @@ TEST_F(GameSessionTest, ALostLevelIsPlayedAgainAfterATap) {
   EXPECT_EQ(engine().gameData->remainStep, engine().data->moves) << "a new game of the same level";
 }
 
-TEST_F(GameSessionTest, ButtonsAndPagesSound) {
+TEST_F(WholeGameTest, ButtonsAndPagesSound) {
   GlobalDelegate::OnButtonClick();
   ASSERT_FALSE(game_.Sounds().empty());
   EXPECT_EQ(game_.Sounds().back().path, "Sounds/sound_button_clicked");

@@ -1,0 +1,63 @@
+#include "app/sound_manager.h"
+
+#include <string>
+
+#include "app/app_facade.h"
+#include "app/manager_name.h"
+#include "runtime/audio/audio.h"
+#include "runtime/core/app.h"
+#include "runtime/prefs/prefs_store.h"
+
+namespace {
+
+rt::Audio& AppAudio() { return rt::App::Current().Get<rt::Audio>(); }
+
+bool Switch(std::string_view key) { return rt::Prefs::Get().GetInt(std::string(key), 1) == 1; }
+
+void StoreSwitch(std::string_view key, bool on) { rt::Prefs::Get().SetInt(std::string(key), on ? 1 : 0); }
+
+}  // namespace
+
+SoundManager* SoundManager::Find() {
+  if (rt::App::TryCurrent() == nullptr) return nullptr;
+  return AppFacade::Instance().GetManager<SoundManager>(ManagerName::SoundManager);
+}
+
+void SoundManager::Awake() {
+  rt::Audio& audio = AppAudio();
+  audio.SetMusicEnabled(CanPlayBackSound());
+  audio.SetEffectsEnabled(CanPlaySoundEffect());
+}
+
+void SoundManager::PlayBacksound(std::string_view path, bool canPlay, bool loop) {
+  if (!CanPlayBackSound()) return;
+  rt::Audio& audio = AppAudio();
+  if (!canPlay) {
+    audio.StopMusic();
+    return;
+  }
+  if (audio.musicPath() != path) audio.PlayMusic(path, loop);
+}
+
+void SoundManager::Play(std::string_view path, rt::Vec3 /*position*/, float volume, bool parallel) {
+  if (!CanPlaySoundEffect()) return;
+  AppAudio().PlayEffect(path, volume, parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
+}
+
+bool SoundManager::CanPlayBackSound() const { return Switch(BACK_SOUND_KEY); }
+
+bool SoundManager::CanPlaySoundEffect() const { return Switch(SOUND_EFFECT_KEY); }
+
+bool SoundManager::IsBackSoundPlaying() const { return AppAudio().IsMusicPlaying(); }
+
+void SoundManager::SetPlayBackSound(bool on) {
+  StoreSwitch(BACK_SOUND_KEY, on);
+  rt::Audio& audio = AppAudio();
+  audio.SetMusicEnabled(on);
+  if (on && !audio.IsMusicPlaying()) audio.ResumeMusic();
+}
+
+void SoundManager::SetSoundEffect(bool on) {
+  StoreSwitch(SOUND_EFFECT_KEY, on);
+  AppAudio().SetEffectsEnabled(on);
+}

@@ -1,0 +1,81 @@
+#include "session/program.h"
+
+#include <any>
+
+#include "app/app_facade.h"
+#include "app/global_delegate.h"
+#include "app/manager_name.h"
+#include "app/noti_const.h"
+#include "board/board_components.h"
+#include "effects/effect_components.h"
+#include "levels/data.h"
+#include "progress/progress_state.h"
+#include "runtime/audio/audio.h"
+#include "runtime/core/app.h"
+#include "runtime/core/scene.h"
+#include "runtime/prefabs/component_registry.h"
+#include "session/first_scene.h"
+#include "session/game_manager.h"
+#include "session/start_up_command.h"
+#include "ui/framework/brui_page.h"
+#include "ui/framework/slider.h"
+#include "ui/shop/login_page.h"
+
+namespace Tessera {
+
+namespace {
+
+// Drops what the last program in this process left in the process-wide registries.
+void ForgetEarlierPrograms() {
+  Bramble::UI::BRUIPage::ResetRegistry();
+  AppFacade::ResetInstance();
+  GlobalDelegate::Reset();
+}
+
+GameManager* Manager() { return AppFacade::Instance().GetManager<GameManager>(ManagerName::GameManager); }
+
+}  // namespace
+
+Program::Program(ProgramDefinition definition) : definition_(definition) {
+  ForgetEarlierPrograms();
+  ResetProgressState();
+  Data::Reset();  // the catalogue is read from the resource root in use now
+  EnsureBoardComponentsRegistered();
+  RegisterEffectComponents(rt::ComponentRegistry::Shared());
+  Bramble::UI::Slider::Register(rt::ComponentRegistry::Shared());
+
+  GameManager::definition = definition_;
+  AppFacade::SetStartUpCommand<StartUpCommand>();
+  FirstScene::Build();
+}
+
+Program::~Program() {
+  if (rt::App* app = rt::App::TryCurrent()) {
+    app->scene().Clear();
+    app->Get<rt::Audio>().StopMusic();
+  }
+  ForgetEarlierPrograms();
+  ResetProgressState();
+  GameManager::definition = {};
+}
+
+bool Program::Ready() const {
+  const GameManager* manager = Manager();
+  return manager != nullptr && manager->preloaded();
+}
+
+bool Program::RunUntilReady(int maxFrames) {
+  for (int frame = 0; frame < maxFrames && !Ready(); ++frame) rt::App::Current().StepFrames(1);
+  return Ready();
+}
+
+void Program::StartLevel(int32_t level) {
+  if (Bramble::UI::LoginPage* home = Bramble::UI::LoginPage::Current()) home->Show(false);
+  AppFacade::Instance().SendMessageCommand(NotiConst::START_GAME, std::any(level));
+}
+
+rt::Camera* Program::mainCamera() const { return FirstScene::MainCamera(); }
+
+ProgramRequests& Program::requests() const { return Manager()->requests(); }
+
+}  // namespace Tessera
