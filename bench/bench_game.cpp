@@ -20,8 +20,14 @@ constexpr int32_t kSide = 9;
 constexpr int32_t kColours = 5;
 constexpr int32_t kEndless = 1'000'000;  // moves and goal count no benchmark reaches
 
-json PieceOf(char cell) {
+json PieceOf(char cell, int32_t row, int32_t col) {
   if (cell == '.') return nullptr;
+  if (cell == 'C') return {{"id", 8}};
+  // Specials take their colour from their place, so that specials side by side never line up.
+  const int32_t placed = (row + 2 * col) % kColours;
+  if (cell == 'B') return {{"id", 7}, {"color", placed}};
+  if (cell == 'H') return {{"id", 1}, {"color", placed}};
+  if (cell == 'V') return {{"id", 2}, {"color", placed}};
   const int32_t colour = cell == '?' ? -1 : cell - '0';
   if (colour < -1 || colour >= kColours) throw std::invalid_argument(std::string("drawn board: bad cell ") + cell);
   return {{"id", 0}, {"color", colour}};
@@ -39,9 +45,10 @@ fs::path ResourcesRoot() {
 json DrawnLevel(int32_t number, const std::vector<std::string>& rows) {
   if (rows.size() != kSide) throw std::invalid_argument("drawn board: expected 9 rows");
   json middle = json::array();
-  for (const std::string& row : rows) {
-    if (row.size() != kSide) throw std::invalid_argument("drawn board: expected 9 cells in row " + row);
-    for (const char cell : row) middle.push_back(PieceOf(cell));
+  for (int32_t row = 0; row < kSide; ++row) {
+    const std::string& cells = rows[static_cast<size_t>(row)];
+    if (cells.size() != kSide) throw std::invalid_argument("drawn board: expected 9 cells in row " + cells);
+    for (int32_t col = 0; col < kSide; ++col) middle.push_back(PieceOf(cells[static_cast<size_t>(col)], row, col));
   }
   const json none(std::vector<json>(kSide * kSide, nullptr));
   return {{"level", number},

@@ -25,7 +25,8 @@ namespace bench {
 std::filesystem::path ResourcesRoot();
 
 // A 9 x 9 level of plain pieces, drawn row by row from row 0: a digit is a piece of that colour, '?' one
-// of a random colour that starts no line, '.' an empty cell for the fall to fill. Its goal is never met
+// of a random colour that starts no line, '.' an empty cell for the fall to fill, 'C' a colourful piece,
+// 'B' a bomb, 'H' a row stripe, 'V' a column stripe (specials coloured by their place, never in line). Its goal is never met
 // and its moves do not run out, so play goes on for as long as a benchmark runs.
 nlohmann::json DrawnLevel(int32_t number, const std::vector<std::string>& rows);
 

@@ -5,19 +5,18 @@
 // level's length, so that what a longer session piles up does not count here.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench_game.h"
 #include "board/square.h"
 #include "engine/level_manager.h"
+#include "frame_times.h"
+#include "runtime/backend/headless/headless_app.h"
 #include "tools/autoplay_bot.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int64_t kMostFramesPerMove = 60 * 60;
 constexpr int64_t kMovesPerGame = 25;
@@ -30,13 +29,7 @@ void BM_OneMoveSwapToRest(benchmark::State& state) {
   Tessera::Tools::Bot bot(Tessera::Tools::BotKind::Greedy, 1);
   uint32_t games = 0;
   int64_t moves = 0;
-  std::vector<double> frameSeconds;
-  // Runs one frame and notes how long it took.
-  const auto timed = [&](const auto& frame) {
-    const Clock::time_point start = Clock::now();
-    frame();
-    frameSeconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-  };
+  bench::FrameTimes frames;
   for (auto _ : state) {
     state.PauseTiming();
     if (moves++ % kMovesPerGame == 0) {
@@ -59,24 +52,20 @@ void BM_OneMoveSwapToRest(benchmark::State& state) {
     const Tessera::Square* cells[2] = {level.GetSquare(swap->from.row, swap->from.col),
                                        level.GetSquare(swap->to.row, swap->to.col)};
     for (const Tessera::Square* cell : cells) {
-      timed([&] { game->headless.TapWorld(cell->transform().position()); });
+      const rt::Vec2 at = game->headless.WorldToScreen(cell->transform().position());
+      frames.Time([&] { game->headless.Press(at); });
+      frames.Time([&] { game->headless.Release(at); });
     }
     for (int64_t frame = 0; !game->AcceptsInput(); ++frame) {
       if (frame == kMostFramesPerMove) {
         state.SkipWithError("the move did not come to rest within a minute");
         return;
       }
-      timed([&] { game->headless.StepFrames(1); });
+      frames.Time([&] { game->headless.StepFrames(1); });
     }
   }
-  if (frameSeconds.empty()) return;
-  const auto frames = static_cast<double>(frameSeconds.size());
-  state.counters["frames_per_move"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
-  state.counters["time_per_frame"] = benchmark::Counter(frames, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   // The frames that find and clear matches are the slow ones.
-  std::sort(frameSeconds.begin(), frameSeconds.end());
-  state.counters["p99_frame"] = frameSeconds[frameSeconds.size() * 99 / 100];
-  state.counters["worst_frame"] = frameSeconds.back();
+  frames.Report(state);
 }
 BENCHMARK(BM_OneMoveSwapToRest)->Unit(benchmark::kMillisecond);
 

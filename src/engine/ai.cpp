@@ -37,8 +37,13 @@ void AI::OnDestroy() {
 }
 
 LevelManager* AI::Engine() {
+  // Found once and kept: the move finder asks for every square it inspects.
+  static rt::Ref<LevelManager> known;
+  if (LevelManager* engine = known.Get(); engine != nullptr && !engine->gameObject().IsDestroying()) return engine;
   rt::GameObject* level = rt::App::Current().scene().Find(LevelManager::LEVEL_OBJECT);
-  return level != nullptr && !level->IsDestroying() ? level->GetComponent<LevelManager>() : nullptr;
+  LevelManager* engine = level != nullptr && !level->IsDestroying() ? level->GetComponent<LevelManager>() : nullptr;
+  known = engine;
+  return engine;
 }
 
 Square* AI::GetSquare(int32_t row, int32_t col) const {

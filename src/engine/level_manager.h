@@ -375,6 +375,18 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   void HandleDevelopmentKeys();
   void UseProp(PropType type, Square* target);
   void ShowSelectFrame(const Square& target);
+  // The board as one fall computation sees it: squares do not come or go while pieces fall, so
+  // they are resolved once, with the generator cells marked by index.
+  struct FallGrid {
+    std::vector<Square*> squares;  // row-major; null where no cell is
+    std::vector<uint8_t> generator;
+  };
+  void BuildFallGrid();
+  Square* FallSquare(int32_t row, int32_t col) const;
+  // CheckVerticalAccess with the generator cells of the fall grid.
+  bool SuppliedFromAbove(Square* target) const;
+  template <typename IsGenerator>
+  bool WalkUpForSupply(Square* target, const IsGenerator& isGenerator) const;
   // One pass of a fall step; true when a piece moved.
   bool FallPass(int32_t step);
   // A slide of the piece on `source` (a gate entry when `gate` is set); true when it moved.
@@ -404,6 +416,7 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   uint64_t squareInterCrash_ = 0;
   uint64_t squareExterCrash_ = 0;
   std::vector<rt::Ref<Square>> _squareArray;  // row-major
+  FallGrid fallGrid_;
   int32_t rows_ = 0;
   int32_t cols_ = 0;
   rt::Ref<rt::GameObject> objsRoot_;

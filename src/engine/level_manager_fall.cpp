@@ -42,13 +42,36 @@ rt::Routine WaitForFallEnd(rt::Ref<LevelManager> level, std::function<void()> ac
 
 }  // namespace
 
+void LevelManager::BuildFallGrid() {
+  const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
+  fallGrid_.squares.assign(cells, nullptr);
+  fallGrid_.generator.assign(cells, 0);
+  for (size_t index = 0; index < cells && index < _squareArray.size(); ++index) {
+    fallGrid_.squares[index] = _squareArray[index].Get();
+  }
+  for (const GenSquareData& generator : data->genSquareList) {
+    if (FallSquare(generator.row, generator.col) != nullptr) {
+      fallGrid_.generator[static_cast<size_t>(generator.row * cols_ + generator.col)] = 1;
+    }
+  }
+}
+
+Square* LevelManager::FallSquare(int32_t row, int32_t col) const {
+  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
+  return fallGrid_.squares[static_cast<size_t>(row * cols_ + col)];
+}
+
 void LevelManager::CalculateItemFall() {
   if (!data) return;
+  BuildFallGrid();
   const int64_t limit = StepLimit(rows_, cols_);
   for (int32_t step = 0;; ++step) {
-    for (MiddleItem* piece : GetAllMiddleItems(false)) piece->busy = false;
+    for (Square* square : fallGrid_.squares) {
+      if (MiddleItem* piece = square != nullptr ? square->MiddleItem() : nullptr) piece->busy = false;
+    }
     bool moved = false;
-    for (int32_t pass = 0; pass < 3; ++pass) moved = FallPass(step) || moved;
+    // A pass that moves nothing leaves the board as it was, so the passes after it would too.
+    for (int32_t pass = 0; pass < 3 && FallPass(step); ++pass) moved = true;
 
     NeedGenExitItem1 = CheckNeedGenExitItem(ITEM_ID::EXIT_ITEM_1);
     NeedGenExitItem2 = CheckNeedGenExitItem(ITEM_ID::EXIT_ITEM_2);
@@ -71,10 +94,10 @@ bool LevelManager::FallPass(int32_t step) {
     restart = false;
     for (int32_t col = cols_ - 1; col >= 0 && !restart; --col) {
       for (int32_t row = rows_ - 1; row >= 0 && !restart; --row) {
-        Square* source = GetSquare(row, col);
+        Square* source = FallSquare(row, col);
         if (source == nullptr || !source->HaveFallableItem() || source->MiddleItem()->busy) continue;
         const RelationData* gate = GetDoorByEntry(source);
-        Square* below = gate != nullptr ? GetSquare(gate->endRow, gate->endCol) : GetBottomNeighbor(source);
+        Square* below = gate != nullptr ? FallSquare(gate->endRow, gate->endCol) : FallSquare(row + 1, col);
         if (below != nullptr && below->CanBeFalled() && source->CanBeCross(Direction::DOWN)) {
           if (source->FallTo(below, FallInfo(step, below, gate != nullptr))) moved = true;
           continue;
@@ -88,14 +111,16 @@ bool LevelManager::FallPass(int32_t step) {
 
 bool LevelManager::TrySlide(Square& source, const RelationData* gate, int32_t step) {
   // From a gate entry the slide goes to a neighbour of the gate's exit.
-  Square* exit = gate != nullptr ? GetSquare(gate->endRow, gate->endCol) : nullptr;
+  const int32_t fromRow = gate != nullptr ? gate->endRow : source.row() + 1;
+  const int32_t fromCol = gate != nullptr ? gate->endCol : source.col();
+  if (gate != nullptr && FallSquare(fromRow, fromCol) == nullptr) return false;
   auto allowed = [this, &source](Square* target, Direction leaving, Direction entering) {
-    return target != nullptr && target->CanBeFalled() && !CheckVerticalAccess(target) && source.CanBeCross(leaving) &&
+    return target != nullptr && target->CanBeFalled() && !SuppliedFromAbove(target) && source.CanBeCross(leaving) &&
            target->CanBeCross(entering);
   };
-  Square* target = gate != nullptr ? GetRightNeighbor(exit) : GetRBNeighbor(&source);
+  Square* target = FallSquare(fromRow, fromCol + 1);
   if (!allowed(target, Direction::RIGHT_DOWN, Direction::LEFT_UP)) {
-    target = gate != nullptr ? GetLeftNeighbor(exit) : GetLBNeighbor(&source);
+    target = FallSquare(fromRow, fromCol - 1);
     if (!allowed(target, Direction::LEFT_DOWN, Direction::RIGHT_UP)) return false;
   }
   return source.FallTo(target, FallInfo(step, target, gate != nullptr));
@@ -148,18 +173,29 @@ bool LevelManager::IsGenSquare(const Square* target) const {
   });
 }
 
-bool LevelManager::CheckVerticalAccess(Square* target) const {
+template <typename IsGenerator>
+bool LevelManager::WalkUpForSupply(Square* target, const IsGenerator& isGenerator) const {
   // Gates may chain back onto themselves: no walk is longer than the board.
   int32_t budget = rows_ * cols_ + 1;
   for (Square* current = target; current != nullptr && budget-- > 0;) {
     if (current->HaveFixedItem() || !current->CanBeCross(Direction::DOWN) || !current->CanBeCross(Direction::UP)) {
       return false;
     }
-    if (IsGenSquare(current) || current->HaveFallableItem()) return true;
+    if (isGenerator(*current) || current->HaveFallableItem()) return true;
     const RelationData* gate = GetDoorByExit(current);
     current = gate != nullptr ? GetSquare(gate->beginRow, gate->beginCol) : GetUpNeighbor(current);
   }
   return false;
+}
+
+bool LevelManager::CheckVerticalAccess(Square* target) const {
+  return WalkUpForSupply(target, [this](const Square& square) { return IsGenSquare(&square); });
+}
+
+bool LevelManager::SuppliedFromAbove(Square* target) const {
+  return WalkUpForSupply(target, [this](const Square& square) {
+    return fallGrid_.generator[static_cast<size_t>(square.row() * cols_ + square.col())] != 0;
+  });
 }
 
 bool LevelManager::CheckNeedGenExitItem(int32_t id) const {

@@ -5,13 +5,8 @@
 namespace rt {
 namespace {
 
-struct Slot {
-  Object* object = nullptr;
-  uint32_t generation = 1;
-};
-
 struct HandleTable {
-  std::vector<Slot> slots;
+  std::vector<detail::HandleSlot>& slots = detail::handleSlots;
   std::vector<uint32_t> free;
   uint32_t live = 0;
 };
@@ -32,7 +27,7 @@ Object::Object() {
     index_ = table.free.back();
     table.free.pop_back();
   }
-  Slot& slot = table.slots[index_];
+  detail::HandleSlot& slot = table.slots[index_];
   slot.object = this;
   generation_ = slot.generation;
   ++table.live;
@@ -42,22 +37,13 @@ Object::Object(const Object&) : Object() {}
 
 Object::~Object() {
   HandleTable& table = Table();
-  Slot& slot = table.slots[index_];
+  detail::HandleSlot& slot = table.slots[index_];
   slot.object = nullptr;
   // Generation 0 means "null handle", so skip it when the counter wraps.
   if (++slot.generation == 0) slot.generation = 1;
   table.free.push_back(index_);
   --table.live;
 }
-
-namespace detail {
-Object* ResolveHandle(uint32_t index, uint32_t generation) {
-  const HandleTable& table = Table();
-  if (index >= table.slots.size()) return nullptr;
-  const Slot& slot = table.slots[index];
-  return slot.generation == generation ? slot.object : nullptr;
-}
-}  // namespace detail
 
 uint32_t LiveObjectCount() { return Table().live; }
 

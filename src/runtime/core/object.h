@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace rt {
 
@@ -24,8 +25,20 @@ class Object {
 };
 
 namespace detail {
-Object* ResolveHandle(uint32_t index, uint32_t generation);
+struct HandleSlot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// Every object's slot by handle index. Read inline: the board resolves thousands of handles a frame.
+// Constant-initialised, so it outlives every object with static storage.
+constinit inline std::vector<HandleSlot> handleSlots;
+
+inline Object* ResolveHandle(uint32_t index, uint32_t generation) {
+  if (index >= handleSlots.size()) return nullptr;
+  const HandleSlot& slot = handleSlots[index];
+  return slot.generation == generation ? slot.object : nullptr;
 }
+}  // namespace detail
 
 template <typename T>
 class Ref {

@@ -26,9 +26,8 @@ bool RefuseNested(const TweenSlot& slot, const char* what) {
 
 TweenSlot* Tween::Resolve(TweenRunner** runner) const {
   if (owner_ == 0) return nullptr;
-  App* app = App::TryCurrent();
-  Tweens* tweens = app != nullptr ? app->Find<Tweens>() : nullptr;
-  if (tweens == nullptr || tweens->runner().owner() != owner_) return nullptr;
+  Tweens* tweens = Tweens::FindCurrent(owner_);
+  if (tweens == nullptr) return nullptr;
   if (runner != nullptr) *runner = &tweens->runner();
   return tweens->runner().Find(index_, generation_);
 }

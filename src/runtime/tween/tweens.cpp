@@ -56,6 +56,9 @@ Tween MakeShake(TweenProperty property, Transform& transform, const ShakeDef& sh
   return runner.Handle(index);
 }
 
+// The service the last lookup found; cleared when it goes, so it never points at a dead App's.
+Tweens* g_known = nullptr;
+
 }  // namespace
 
 Tweens::Tweens(App& app)
@@ -74,7 +77,25 @@ Tweens::Tweens(App& app)
   });
 }
 
-Tweens::~Tweens() { app_.RemovePhaseHook(hookId_); }
+Tweens::~Tweens() {
+  if (g_known == this) g_known = nullptr;
+  app_.RemovePhaseHook(hookId_);
+}
+
+Tweens& Tweens::Get() {
+  App& app = App::Current();
+  if (g_known == nullptr || &g_known->app_ != &app) g_known = &app.Get<Tweens>();
+  return *g_known;
+}
+
+Tweens* Tweens::FindCurrent(uint32_t owner) {
+  App* app = App::TryCurrent();
+  if (app == nullptr) return nullptr;
+  Tweens* tweens = g_known != nullptr && &g_known->app_ == app ? g_known : app->Find<Tweens>();
+  if (tweens == nullptr) return nullptr;
+  g_known = tweens;
+  return tweens->runner().owner() == owner ? tweens : nullptr;
+}
 
 Tween Tweens::Move(Transform& transform, Vec3 worldPosition, float duration) {
   return MakeProperty(TweenProperty::Position, transform.gameObject(), worldPosition, duration);

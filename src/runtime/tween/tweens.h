@@ -60,8 +60,10 @@ class Tweens : public Service {
   Tweens(const Tweens&) = delete;
   Tweens& operator=(const Tweens&) = delete;
 
-  // The current App's service.
-  static Tweens& Get() { return App::Current().Get<Tweens>(); }
+  // The current App's service, made on first use. Kept at hand: every tween setter asks for it.
+  static Tweens& Get();
+  // The current App's service if it made the tweens of `owner`, else null.
+  static Tweens* FindCurrent(uint32_t owner);
 
   // --- Transform ------------------------------------------------------------------------------
   static Tween Move(Transform& transform, Vec3 worldPosition, float duration);

@@ -191,6 +191,25 @@ TEST(TweenTargets, TweenOfADestroyedObjectDiesQuietly) {
   }
 }
 
+// The tween service is kept at hand between lookups; a handle from an App that has gone must still
+// control nothing in the App after it, even one made where the last one was.
+TEST(TweenTargets, HandleOfAnEndedAppControlsNothingInTheNext) {
+  Tween old;
+  {
+    App first;
+    old = Tweens::LocalMove(first.scene().CreateObject("mover").transform(), {1, 0, 0}, 1);
+    ASSERT_TRUE(old.IsValid());
+  }
+  App second;
+  GameObject& mover = second.scene().CreateObject("mover");
+  Tween fresh = Tweens::LocalMove(mover.transform(), {1, 0, 0}, 1);
+  EXPECT_FALSE(old.IsValid());
+  old.Pause();
+  second.StepFrames(30);
+  EXPECT_TRUE(fresh.IsPlaying());
+  EXPECT_GT(mover.transform().localPosition().x, 0.1f);
+}
+
 TEST_F(TweensTest, LoopsRestartOrPlayBackwards) {
   struct Case {
     LoopType type;
