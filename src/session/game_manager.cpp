@@ -33,6 +33,7 @@
 #include "ui/screens/game_screens.h"
 #include "ui/screens/guide_page.h"
 #include "ui/shop/login_page.h"
+#include "ui/shop/shop_pages.h"
 
 namespace Tessera {
 
@@ -63,6 +64,7 @@ void GameManager::WireGame() {
   ADState::SetEditor(launch_.developer);
   Bramble::UI::BRUIBind::Bind();
   Bramble::UI::GuidePage::InstallGuideHooks();
+  Bramble::UI::RegisterShopPages();
   requests_ = std::make_shared<ProgramRequests>();
   requests_->onMissingPage = [requests = requests_.get()](std::string_view pageName) {
     ShowResult(pageName, *requests);

@@ -22,6 +22,12 @@ int32_t CheckTarget(const Tessera::BaseItemData& data) { return Tessera::LevelMa
 
 void ClearGiftData() { Tessera::LevelManager::Instance().GiftData.reset(); }
 
+void SetGiftData(const Tessera::BaseItemData& gift) {
+  Tessera::LevelManager::Instance().GiftData = std::make_shared<Tessera::BaseItemData>(gift);
+}
+
+bool IsOnLevelMap() { return Tessera::LevelManager::Instance().GameState() == Tessera::GameState::GAME_LEVEL_PAGE; }
+
 void PauseGame() { Tessera::LevelManager::Instance().PauseGame(); }
 
 void ResatrtGame() { Tessera::LevelManager::Instance().ResatrtGame(); }

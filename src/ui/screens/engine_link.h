@@ -24,6 +24,10 @@ bool IsPause();
 int32_t CheckTarget(const Tessera::BaseItemData& data);
 // Forgets a gift piece waiting for the next game.
 void ClearGiftData();
+// The special piece the next game places on its board when play begins.
+void SetGiftData(const Tessera::BaseItemData& gift);
+// The level map is the game's current place (its state is GAME_LEVEL_PAGE).
+bool IsOnLevelMap();
 // A page holds the game (input is ignored) / lets it go on.
 void PauseGame();
 void ResatrtGame();

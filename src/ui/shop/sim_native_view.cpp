@@ -8,7 +8,6 @@
 #include "runtime/log/debug.h"
 #include "runtime/prefabs/prefabs.h"
 #include "runtime/time/time.h"
-#include "runtime/ui/button.h"
 #include "runtime/ui/text.h"
 #include "ui/framework/brui_root.h"
 #include "ui/screens/view_children.h"
@@ -26,12 +25,6 @@ std::string_view TitleOf(const Tessera::SimSheet& sheet) {
     case Tessera::SimSheet::Kind::Placeholder: return "TEST SCREEN";
   }
   return "TEST";
-}
-
-void SetActive(const rt::Ref<rt::GameObject>& object, bool active) {
-  if (rt::GameObject* live = object.Get()) {
-    if (live->activeSelf() != active) live->SetActive(active);
-  }
 }
 
 void SetText(const rt::Ref<rt::Text>& label, std::string_view text) {
@@ -67,12 +60,8 @@ void SimNativeView::Bind(rt::GameObject& view) {
   title_ = FindChildComponent<rt::Text>(view, "Blocker/Sheet/Title/Text", kView);
   text_ = FindChildComponent<rt::Text>(view, "Blocker/Sheet/Text", kView);
   countdown_ = countdownObject_.Get() != nullptr ? countdownObject_->GetComponent<rt::Text>() : nullptr;
-  if (auto* buy = FindChildComponent<rt::Button>(view, "Blocker/Sheet/Buttons/Button-buy", kView)) {
-    buy->onClick.AddListener([this] { bridge_->Buy(); });
-  }
-  if (auto* cancel = FindChildComponent<rt::Button>(view, "Blocker/Sheet/Buttons/Button-cancel", kView)) {
-    cancel->onClick.AddListener([this] { bridge_->Cancel(); });
-  }
+  WireButton(view, "Blocker/Sheet/Buttons/Button-buy", kView, [this] { bridge_->Buy(); });
+  WireButton(view, "Blocker/Sheet/Buttons/Button-cancel", kView, [this] { bridge_->Cancel(); });
 }
 
 void SimNativeView::Update() {
@@ -81,17 +70,17 @@ void SimNativeView::Update() {
 }
 
 void SimNativeView::Show() {
-  SetActive(banner_, bridge_->bannerShown());
+  SetObjectActive(banner_, bridge_->bannerShown());
   const Tessera::SimSheet* sheet = bridge_->front();
-  SetActive(blocker_, sheet != nullptr);
+  SetObjectActive(blocker_, sheet != nullptr);
   if (sheet == nullptr) return;
   const bool purchase = sheet->kind == Tessera::SimSheet::Kind::Purchase;
   const bool video = sheet->kind == Tessera::SimSheet::Kind::Video;
   SetText(title_, TitleOf(*sheet));
   SetText(text_, sheet->text);
-  SetActive(buttons_, purchase);
+  SetObjectActive(buttons_, purchase);
   SetText(note_, purchase ? Tessera::SimNativeBridge::TEST_NOTE : "This is a test: it closes by itself.");
-  SetActive(countdownObject_, video || (purchase && bridge_->answersByItself()));
+  SetObjectActive(countdownObject_, video || (purchase && bridge_->answersByItself()));
   SetText(countdown_, std::to_string(sheet->SecondsLeft()));
 }
 

@@ -1,0 +1,18 @@
+// A button the player can press or not, and looks it: an unclickable one is greyed.
+#pragma once
+
+#include "runtime/core/math.h"
+#include "runtime/ui/button.h"
+#include "runtime/ui/graphic.h"
+
+namespace Bramble::UI {
+
+inline void SetClickable(rt::Button* button, bool clickable) {
+  if (button == nullptr) return;
+  button->interactable = clickable;
+  if (rt::Graphic* face = button->targetGraphic()) {
+    face->color = clickable ? rt::Color::White() : rt::Color{0.55f, 0.55f, 0.6f, 1};
+  }
+}
+
+}  // namespace Bramble::UI
