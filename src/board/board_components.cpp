@@ -13,7 +13,6 @@
 #include "board/remain_item.h"
 #include "board/sprite_manager.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
 
 namespace Tessera {
 
@@ -73,7 +72,6 @@ void RegisterBoardComponents(rt::ComponentRegistry& registry) {
 
   registry.Register<ItemFactory>("ItemFactory", NoFields<ItemFactory>);
   registry.Register<SpriteManager>("SpriteManager", NoFields<SpriteManager>);
-  registry.Register<LevelManager>("LevelManager", NoFields<LevelManager>);
 }
 
 void EnsureBoardComponentsRegistered() {

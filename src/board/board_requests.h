@@ -23,6 +23,7 @@ class Transform;
 
 namespace Tessera {
 
+class BoardWorld;
 class Square;
 
 class MatchEngineRequests {
@@ -59,7 +60,12 @@ class BoardRequests : public rt::Service {
   MatchEngineRequests& engine();
   EffectRequests& effects();
 
+  // The board's world (board_world.h): set and cleared by the world itself.
+  BoardWorld* world() const { return world_; }
+  void SetWorld(BoardWorld* world) { world_ = world; }
+
  private:
+  BoardWorld* world_ = nullptr;
   std::shared_ptr<MatchEngineRequests> engine_;
   std::shared_ptr<EffectRequests> effects_;
 };

@@ -7,7 +7,7 @@
 #include "board/item_factory.h"
 #include "board/match_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 #include "runtime/core/random.h"
 
@@ -43,7 +43,7 @@ void ConvertAndSetOff(const std::vector<rt::Ref<Square>>& squares, bool bombs, i
     square->AddItem(special);
     special->PlayAnimation(bombs ? AnimationName::CHANGE_TO_SUDOKU : AnimationName::CHANGE_TO_STRIPE);
   }
-  LevelManager::Instance().ShundXuInternalCrashItem(listed, 0.25f);
+  BoardWorld::Get().ShundXuInternalCrashItem(listed, 0.25f);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void ColorfulItem::SwitchWithItem(Item* item) {
   if (home == nullptr) return;
   if (const auto* other = dynamic_cast<const ColorfulItem*>(item)) {
     if (other->kinds != 0) return;
-    for (Square* square : LevelManager::Instance().GetAllSquares()) square->OnInternalCrash(CrashType::COLORFUL, nullptr);
+    for (Square* square : BoardWorld::Get().GetAllSquares()) square->OnInternalCrash(CrashType::COLORFUL, nullptr);
     return;
   }
   auto* piece = dynamic_cast<MatchItem*>(item);
@@ -82,7 +82,7 @@ void ColorfulItem::SwitchWithItem(Item* item) {
   }
   const bool bombs = piece->kinds == MatchItem::BOMB;
   const int32_t colour = piece->color;
-  const std::vector<Square*> listed = LevelManager::Instance().GetSquareByColor(colour);
+  const std::vector<Square*> listed = BoardWorld::Get().GetSquareByColor(colour);
   home->OnInternalCrash(CrashType::COLORFUL, nullptr);
   std::vector<rt::Ref<Square>> squares(listed.begin(), listed.end());
   BoardRequests::Get().effects().PlayColorfulEffect(

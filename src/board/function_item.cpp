@@ -5,7 +5,7 @@
 
 #include "board/item_factory.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 #include "runtime/core/random.h"
 #include "runtime/core/scene.h"
@@ -42,7 +42,7 @@ void FunctionItem::Charge() {
   if (life < INT32_MAX) ++life;
   if (life > maxLife) {
     if (id() == ITEM_ID::FARM_ITEM) {
-      const std::vector<Item*> plain = LevelManager::Instance().GetAllItemByID(ITEM_ID::MATCH_ITEM, false);
+      const std::vector<Item*> plain = BoardWorld::Get().GetAllItemByID(ITEM_ID::MATCH_ITEM, false);
       // The list is not reduced: the same piece may be chosen twice.
       for (int32_t n = 0; n < genCnt && !plain.empty(); ++n) {
         Item* chosen = plain[static_cast<size_t>(rt::Random::Get().Range(0, static_cast<int>(plain.size())))];
@@ -60,8 +60,8 @@ void FunctionItem::Launch(Square& target) {
   Item* piece = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(ITEM_ID::MATCH_ITEM, FARM_COLOUR, 1));
   if (piece == nullptr) return;
   piece->SetOrder(FLIGHT_ORDER);
-  LevelManager& level = LevelManager::Instance();
-  level.m_TweenFlag = true;
+  BoardWorld& level = BoardWorld::Get();
+  level.SetTweenFlag(true);
   level.SetGameState(GameState::TWEENING);
 
   rt::Transform& flying = piece->transform();
@@ -73,7 +73,7 @@ void FunctionItem::Launch(Square& target) {
   rt::Tweens::Value(0, 1, FLIGHT_TIME,
                     [&flying, start, end](float t) {
                       flying.SetPosition(FlightPoint(start, end, t));
-                      LevelManager::Instance().m_TweenFlag = true;
+                      BoardWorld::Get().SetTweenFlag(true);
                     })
       .SetEase(rt::Ease::Linear)
       .SetLink(*piece)
@@ -87,7 +87,7 @@ void FunctionItem::Launch(Square& target) {
           rt::Destroy(&landed->gameObject());
         }
         landed->ResetOrder();
-        LevelManager::Instance().m_TweenFlag = false;
+        BoardWorld::Get().SetTweenFlag(false);
       });
 }
 

@@ -3,7 +3,7 @@
 #include "app/global_delegate.h"
 #include "board/board_requests.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "runtime/core/game_object.h"
 #include "runtime/render/animator.h"
 #include "runtime/render/sprite_renderer.h"
@@ -90,7 +90,7 @@ void Item::PlayCrashEffect() {
   if (baseData) BoardRequests::Get().effects().PlayParticle(*baseData, transform().position());
 }
 
-void Item::SetEngineState(GameState state) { LevelManager::Instance().SetGameState(state); }
+void Item::SetEngineState(GameState state) { BoardWorld::Get().SetGameState(state); }
 
 void Item::Completed(const std::function<void()>& action) {
   tweening = false;

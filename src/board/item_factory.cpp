@@ -7,9 +7,10 @@
 #include "app/manager_name.h"
 #include "board/item.h"
 #include "effects/object_pool_manager.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/data.h"
 #include "levels/item_id.h"
+#include "runtime/core/app.h"
 #include "runtime/core/random.h"
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
@@ -31,9 +32,15 @@ rt::Ref<ItemFactory>& InstanceSlot() {
 
 ItemFactory& ItemFactory::Instance() {
   if (ItemFactory* known = InstanceSlot().Get()) return *known;
-  rt::GameObject& level = LevelManager::FindOrCreateLevelObject();
-  ItemFactory* factory = level.GetComponent<ItemFactory>();
-  if (factory == nullptr) factory = &level.AddComponent<ItemFactory>();
+  // The factory comes with the "Level" object; a board without one keeps it on a root of its own.
+  rt::Scene& scene = rt::App::Current().scene();
+  rt::GameObject* host = nullptr;
+  for (const auto& root : scene.roots()) {
+    if (host == nullptr && root->name() == LEVEL_OBJECT && !root->IsDestroying()) host = root.get();
+  }
+  if (host == nullptr) host = &scene.CreateObject(std::string(LEVEL_OBJECT));
+  ItemFactory* factory = host->GetComponent<ItemFactory>();
+  if (factory == nullptr) factory = &host->AddComponent<ItemFactory>();
   InstanceSlot() = factory;
   return *factory;
 }
@@ -88,8 +95,7 @@ std::shared_ptr<ItemRandomCreator> ItemFactory::CreateNativeCreator() {
 }
 
 void ItemFactory::ResetData() {
-  const LevelManager& level = LevelManager::Instance();
-  if (level.data) colorLimit = level.data->colorLimit;
+  if (const int32_t limit = BoardWorld::Get().ColorLimit(); limit > 0) colorLimit = limit;
 }
 
 // The record is found by where it lies in the level's list, which is what "by reference" means for
@@ -110,7 +116,7 @@ Item* ItemFactory::CreateItem(std::shared_ptr<BaseItemData> baseData) {
   auto found = templateMap.find(baseData->id);
   if (found == templateMap.end()) return nullptr;
 
-  rt::GameObject& object = rt::Instantiate(*found->second, LevelManager::Instance().itemsRoot());
+  rt::GameObject& object = rt::Instantiate(*found->second, BoardWorld::Get().itemsRoot());
   Item* item = object.GetComponent<Item>();
   if (item == nullptr) {
     rt::Debug::LogErrorf("ItemFactory: the template of item {} has no item component", baseData->id);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/item_random_creator.h"
@@ -23,8 +24,10 @@ class Item;
 
 class ItemFactory : public rt::ComponentOf<ItemFactory> {
  public:
-  // The factory of the current scene: the component of the "Level" object, which is made from
-  // "Prefabs/Level" when missing; a component is added when the object has none.
+  static constexpr std::string_view LEVEL_OBJECT = "Level";
+  // The factory of the current scene: the component of the "Level" object (made with the engine
+  // from "Prefabs/Level"); a component is added when the object has none, and without the object
+  // a bare "Level" root is made for it.
   static ItemFactory& Instance();
 
   // The running level; setting it rebuilds the generators (Initialized).

@@ -4,7 +4,7 @@
 
 #include "board/board_requests.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 #include "runtime/core/random.h"
 #include "runtime/render/sprite_renderer.h"
@@ -36,7 +36,7 @@ void MatchItem::Destroy() {
     case COLOR_CHANGING:
       break;
     default:
-      if (id() == ITEM_ID::ADD_5_MOVES_ITEM) LevelManager::Instance().Add5();
+      if (id() == ITEM_ID::ADD_5_MOVES_ITEM) BoardWorld::Get().Add5();
       break;
   }
 }
@@ -44,8 +44,8 @@ void MatchItem::Destroy() {
 void MatchItem::OnUpdate() {
   Square* home = square();
   if (kinds != COLOR_CHANGING || home == nullptr) return;
-  const LevelManager& level = LevelManager::Instance();
-  const int32_t limit = level.data ? level.data->colorLimit : 0;
+  const BoardWorld& level = BoardWorld::Get();
+  const int32_t limit = level.ColorLimit();
   std::vector<int32_t> colours;
   for (int32_t c = 0; c < limit; ++c) colours.push_back(c);
   const int32_t old = color;

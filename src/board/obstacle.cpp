@@ -1,7 +1,7 @@
 #include "board/obstacle.h"
 
 #include "app/global_delegate.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 
 namespace Tessera {
@@ -49,7 +49,7 @@ bool Obstacle::OnExternalCrush(CrashType type, Item*) {
     life = 0;
     destroy = true;
   }
-  if (IsVirus()) LevelManager::Instance().SetVirusGrowFlag(false);
+  if (IsVirus()) BoardWorld::Get().SetVirusGrowFlag(false);
   GlobalDelegate::OnItemInterCrash(*this);
   if (destroy) {
     Destroy();
@@ -70,7 +70,7 @@ void Obstacle::OnUpdate() {
 }
 
 void Obstacle::OnMoveFinished() {
-  if (IsExitPiece() && LevelManager::Instance().CheckOnTheExit(square())) Destroy();
+  if (IsExitPiece() && BoardWorld::Get().CheckOnTheExit(square())) Destroy();
 }
 
 }  // namespace Tessera

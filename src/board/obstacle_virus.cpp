@@ -7,7 +7,7 @@
 #include "board/item_factory.h"
 #include "board/obstacle.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 #include "runtime/core/random.h"
 
@@ -29,7 +29,7 @@ bool TakesVirus(const Square& square) {
 }  // namespace
 
 void Obstacle::UpdateVirus() {
-  LevelManager& level = LevelManager::Instance();
+  BoardWorld& level = BoardWorld::Get();
   if (!level.GetVirusGrowFlag()) return;
   // A virus that was made or passed over earlier waits one update.
   if (!updateFlag) {

@@ -7,7 +7,7 @@
 #include "board/bottom_item.h"
 #include "board/cover_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "runtime/core/scene.h"
 #include "runtime/tween/tweens.h"
 
@@ -16,7 +16,7 @@ namespace Tessera {
 void ShrinkAway(Item& item, LayerType layer) {
   if (item.destroying) return;
   item.destroying = true;
-  LevelManager::Instance().SetGameState(GameState::DESTROYING);
+  BoardWorld::Get().SetGameState(GameState::DESTROYING);
   AppFacade::Instance().SendMessageCommand(NotiConst::ITEM_DESTROY, std::any(&item));
   rt::Ref<Item> handle(item);
   rt::Tweens::Scale(item.transform(), 0.0f, Item::DESTROY_TIME).OnComplete([handle, layer] {

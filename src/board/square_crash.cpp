@@ -11,7 +11,7 @@
 #include "board/cover_item.h"
 #include "board/match_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/data.h"
 #include "levels/item_id.h"
 
@@ -59,8 +59,8 @@ void Square::OnExternalCrash(CrashType type) {
 }
 
 void Square::OnInternalCrash(CrashType type, Item* item) {
-  const LevelManager& level = LevelManager::Instance();
-  const int64_t combo = level.gameData ? level.gameData->currentCombo : 0;
+  const BoardWorld& level = BoardWorld::Get();
+  const int64_t combo = level.CurrentCombo();
   const float weight = Util::GetSocreWeight(type);
   int64_t points = 0;
   if (Tessera::CoverItem* cover = CoverItem()) {

@@ -3,7 +3,7 @@
 
 #include "board/match_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 
 namespace Tessera {
 
@@ -40,7 +40,7 @@ std::vector<Square*> Square::FindMatchAround(FindSeparating separating, int32_t 
 // A vertical run (VERTICAL or NONE) lists this square, then the squares above it going up, then
 // those below going down; a horizontal run goes left first, then right.
 void Square::FindMoreMatch(FindSeparating separating, int32_t color, SquareMap& map, SquareMap* GlobalMap) {
-  const LevelManager& level = LevelManager::Instance();
+  const BoardWorld& level = BoardWorld::Get();
   const bool vertical = separating != FindSeparating::HORIZONTAL;
   for (Square* square = this; square != nullptr;) {
     const MatchItem* piece = PieceOn(*square);

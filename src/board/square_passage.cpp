@@ -4,7 +4,7 @@
 #include "board/middle_item.h"
 #include "board/out_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
+#include "board/board_world.h"
 #include "levels/item_id.h"
 
 namespace Tessera {
@@ -46,7 +46,7 @@ Step StepOf(Direction dir) {
 }
 
 Square* Neighbour(const Square& from, Step step) {
-  return LevelManager::Instance().GetSquare(from.row() + step.rows, from.col() + step.cols);
+  return BoardWorld::Get().GetSquare(from.row() + step.rows, from.col() + step.cols);
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool Square::CanBeCross(Direction dir) const {
 
 bool Square::CanBeCross(const Square* target) const {
   if (target == nullptr) return false;
-  const LevelManager& level = LevelManager::Instance();
+  const BoardWorld& level = BoardWorld::Get();
   if (target == level.GetUpNeighbor(this)) return CanBeCross(Direction::UP);
   if (target == level.GetBottomNeighbor(this)) return CanBeCross(Direction::DOWN);
   if (target == level.GetLeftNeighbor(this)) return CanBeCross(Direction::LEFT);

@@ -3,6 +3,7 @@
 #include "engine/level_manager.h"
 
 #include <any>
+#include <mutex>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "runtime/core/app.h"
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
+#include "runtime/prefabs/component_registry.h"
 #include "runtime/prefabs/prefabs.h"
 
 namespace Tessera {
@@ -34,6 +36,15 @@ rt::Ref<LevelManager>& InstanceSlot() {
 constexpr std::string_view kBoardTemplates[] = {LevelManager::SQUARE_TEMPLATE, "Prefabs/inter_bar",
                                                 "Prefabs/outer_bar", LevelManager::WARP_GATE_EFFECT, "Prefabs/exit"};
 
+// The engine's own component, beside the board's: the "Level" template carries it.
+void EnsureEngineComponentsRegistered() {
+  EnsureBoardComponentsRegistered();
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    rt::ComponentRegistry::Shared().Register<LevelManager>("LevelManager", [](LevelManager&, rt::FieldReader&) {});
+  });
+}
+
 }  // namespace
 
 rt::GameObject& LevelManager::FindOrCreateLevelObject() {
@@ -41,7 +52,7 @@ rt::GameObject& LevelManager::FindOrCreateLevelObject() {
   for (const auto& root : scene.roots()) {
     if (root->name() == LEVEL_OBJECT && !root->IsDestroying()) return *root;
   }
-  EnsureBoardComponentsRegistered();
+  EnsureEngineComponentsRegistered();
   const rt::GameObject* levelTemplate = rt::Prefabs::Load(LEVEL_TEMPLATE);
   if (levelTemplate == nullptr) {
     rt::Debug::LogErrorf("Level: \"{}\" is missing; the board has no roots", LEVEL_TEMPLATE);
@@ -63,6 +74,7 @@ LevelManager& LevelManager::Instance() {
 
 void LevelManager::Awake() {
   if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  InstallBoardWorld(*this);
   objsRoot_ = gameObject().Find("ObjsRoot");
   startPos_ = gameObject().Find("StartPos");
   cellsRoot_ = gameObject().Find("ObjsRoot/Cells");
@@ -72,7 +84,7 @@ void LevelManager::Awake() {
   if (rt::GameObject* background = background_.Get()) background->SetActive(false);
   cellMask_ = gameObject().Find("ObjsRoot/CellMask");
   itemsRoot_ = gameObject().Find("ObjsRoot/CellMask/Items");
-  EnsureBoardComponentsRegistered();
+  EnsureEngineComponentsRegistered();
   for (std::string_view path : kBoardTemplates) rt::Prefabs::Load(path);
   rt::Ref<LevelManager> self(this);
   EffectHooks& effects = EffectHooks::Get();
@@ -116,6 +128,7 @@ void LevelManager::Update() {
 
 void LevelManager::OnDestroy() {
   if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+  UninstallBoardWorld(*this);
 }
 
 void LevelManager::init() { gameObject().SetActive(false); }
@@ -144,21 +157,7 @@ bool LevelManager::CheckOnTheExit(const Square* target) const {
 void LevelManager::SetVirusGrowFlag(bool) { VirusCanGrow = false; }
 
 void LevelManager::ShundXuInternalCrashItem(std::vector<Square*> squarelist, float time) {
-  std::vector<rt::Ref<Square>> squares(squarelist.begin(), squarelist.end());
-  StartRoutine(OnShunXuInternalCrashItem(std::move(squares), time));
-}
-
-rt::Routine LevelManager::OnShunXuInternalCrashItem(std::vector<rt::Ref<Square>> squarelist, float time) {
-  m_TweenFlag = true;
-  for (const rt::Ref<Square>& handle : squarelist) {
-    Square* square = handle.Get();
-    if (square == nullptr) continue;
-    const MiddleItem* middle = square->MiddleItem();
-    if (middle == nullptr || middle->destroying) continue;
-    square->OnInternalCrash(CrashType::MATCH, nullptr);
-    co_await rt::Seconds{time};
-  }
-  m_TweenFlag = false;
+  StartRoutine(HitInTurn({squarelist.begin(), squarelist.end()}, time));
 }
 
 }  // namespace Tessera

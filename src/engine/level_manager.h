@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "app/event_slot.h"
+#include "board/board_world.h"
+#include "board/square_grid.h"
 #include "board/square_map.h"
 #include "engine/game_data.h"
 #include "levels/game_enums.h"
@@ -39,11 +41,11 @@ class Square;
 using GameStateEvent = MulticastEvent<Tessera::GameState, Tessera::GameState>;
 using VoidEvent = MulticastEvent<>;
 
-class LevelManager : public rt::ComponentOf<LevelManager> {
+class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
  public:
   static constexpr std::string_view LEVEL_TEMPLATE = "Prefabs/Level";
   static constexpr std::string_view LEVEL_OBJECT = "Level";
-  static constexpr std::string_view SQUARE_TEMPLATE = "Prefabs/Square";
+  static constexpr std::string_view SQUARE_TEMPLATE = SquareGrid::SQUARE_TEMPLATE;
   static constexpr std::string_view WARP_GATE_EFFECT = "Effects/Common/effect_WarpGate";
   static constexpr std::string_view MUSIC_GAMING = "Sounds/music_gaming";
   static constexpr std::string_view SOUND_SWITCH = "Sounds/sound_switch";
@@ -108,7 +110,7 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   Tessera::GameState PreGameState() const { return m_PreGameState; }
   // A change to another state records the previous one, raises OnGameStateChanged and, during a
   // game, runs the entry effect of the new state (PLAYING, PAUSE, FALLING, OVER, Win, UPDATE).
-  void SetGameState(Tessera::GameState state);
+  void SetGameState(Tessera::GameState state) override;
   GameStateEvent& OnGameStateChanged() { return m_OnGameStateChanged; }
   VoidEvent& OnGamePlaying() { return m_OnGamePlaying; }
   VoidEvent& OnGamePause() { return m_OnGamePause; }
@@ -123,7 +125,7 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   // The factory's colours, the pause and tween flags, and new counters for `data`.
   void InitGameData();
   // Five more moves; "UPDATE_MOVES" tells the HUD.
-  void Add5();
+  void Add5() override;
 
   // --- The board.
   // Makes the board of `level`: its squares under the cells root (row by row, each row from the
@@ -132,55 +134,32 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   // the pieces built before them where one exists. The previous board must have been removed.
   // This is the board alone: no game runs on it (StartGame builds a game's board).
   void BuildBoard(std::shared_ptr<LevelData> level);
-  int32_t maxRows() const { return rows_; }
-  int32_t maxCols() const { return cols_; }
+  int32_t maxRows() const { return grid_.rows(); }
+  int32_t maxCols() const { return grid_.cols(); }
   // The parent of every item (inside the board's mask) and of every square.
-  rt::GameObject* itemsRoot() const { return itemsRoot_.Get(); }
+  rt::GameObject* itemsRoot() const override { return itemsRoot_.Get(); }
   rt::GameObject* cellsRoot() const { return cellsRoot_.Get(); }
 
-  // --- Board queries; each reads the grid afresh.
-  // Null outside the grid, for a missing cell, or without a board.
-  Square* GetSquare(int32_t row, int32_t col) const;
-  Square* GetUpNeighbor(const Square* target) const;
-  Square* GetBottomNeighbor(const Square* target) const;
-  Square* GetLeftNeighbor(const Square* target) const;
-  Square* GetRightNeighbor(const Square* target) const;
-  Square* GetLUNeighbor(const Square* target) const;
-  Square* GetLBNeighbor(const Square* target) const;
-  Square* GetRUNeighbor(const Square* target) const;
-  Square* GetRBNeighbor(const Square* target) const;
-  // Row-major, row 0 first.
-  std::vector<Square*> GetAllSquares() const;
-  // Per square: bottom, middle, cover, then the border items.
-  std::vector<Item*> GetAllItems() const;
-  // With `sort`, the squares are first ordered by Square::CompareTo.
-  std::vector<MiddleItem*> GetAllMiddleItems(bool sort) const;
-  // Bottom, middle and cover items of that id.
-  std::vector<Item*> GetAllItemByID(int32_t id, bool includeDestroying) const;
-  // Middle items that are matchable pieces and not falling.
-  std::vector<MatchItem*> GetAllMatchItem(bool includeDestroying) const;
-  // Middle items that are not falling and whose IsSpecial() holds (ids 0, 15, 16, 17).
-  std::vector<MiddleItem*> GetAllNormalMatchItem(bool includeDestroying) const;
-  // Squares whose middle item is a matchable piece of that colour.
-  std::vector<Square*> GetSquareByColor(int32_t color) const;
-
-  // --- Progress guards.
-  bool IsAllItemsFallFinish() const;
-  bool IsSwitchingDone() const;
-  bool IsDestroyingDone() const;
-  bool IsTweeningDone() const;
+  // --- The board's world (board_world.h): its squares, and the game around them. The queries
+  // built on these (neighbours, items by id, progress guards) come with the world.
+  Square* GetSquare(int32_t row, int32_t col) const override { return grid_.GetSquare(row, col); }
+  std::vector<Square*> GetAllSquares() const override { return grid_.GetAllSquares(); }
+  int32_t ColorLimit() const override { return data ? data->colorLimit : 0; }
+  void SetTweenFlag(bool on) override { m_TweenFlag = on; }
+  bool TweenFlag() const override { return m_TweenFlag; }
+  int64_t CurrentCombo() const override { return gameData ? gameData->currentCombo : 0; }
 
   // --- Rules the items ask about.
   // The square is one of the level's exit cells.
-  bool CheckOnTheExit(const Square* target) const;
+  bool CheckOnTheExit(const Square* target) const override;
   // A hit virus stops virus growth for this turn, whatever `flag` says.
-  void SetVirusGrowFlag(bool flag);
-  bool GetVirusGrowFlag() const { return VirusCanGrow; }
+  void SetVirusGrowFlag(bool flag) override;
+  bool GetVirusGrowFlag() const override { return VirusCanGrow; }
   void ReSetGameFlag() { VirusCanGrow = true; }
   // Hits the listed squares one after another, `time` seconds apart, each with a plain match
   // hit; squares without a standing middle item are passed over without waiting. The board waits
   // (tween flag) until the last one.
-  void ShundXuInternalCrashItem(std::vector<Square*> squarelist, float time);
+  void ShundXuInternalCrashItem(std::vector<Square*> squarelist, float time) override;
 
   // --- Warp gates and generator cells, set up once per game.
   // The gate maps of the board's size; a gate whose entry or exit has no square is left out. Each
@@ -359,13 +338,8 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   void OnDestroy() override;
 
  private:
-  // The squares and their layers, then the border items, of `data`.
-  void BuildSquares();
-  void PlaceOutItems();
-  void BuildCell(int32_t row, int32_t col, const rt::GameObject* squareTemplate, rt::Vec3 origin);
-  void PlaceMiddleItem(Square& square, const std::shared_ptr<BaseItemData>& record);
-  rt::Routine OnShunXuInternalCrashItem(std::vector<rt::Ref<Square>> squarelist, float time);
-
+  // The squares of `data` with their items, from the anchor (none without a level).
+  void BuildGrid();
   void HandleStartLevel(int32_t level);
   void SetLevel(int32_t level);
   rt::Routine ShowTargetPage();
@@ -415,10 +389,8 @@ class LevelManager : public rt::ComponentOf<LevelManager> {
   bool _isSelected = false;
   uint64_t squareInterCrash_ = 0;
   uint64_t squareExterCrash_ = 0;
-  std::vector<rt::Ref<Square>> _squareArray;  // row-major
+  SquareGrid grid_;
   FallGrid fallGrid_;
-  int32_t rows_ = 0;
-  int32_t cols_ = 0;
   rt::Ref<rt::GameObject> objsRoot_;
   rt::Ref<rt::GameObject> startPos_;
   rt::Ref<rt::GameObject> cellsRoot_;

@@ -43,28 +43,30 @@ rt::Routine WaitForFallEnd(rt::Ref<LevelManager> level, std::function<void()> ac
 }  // namespace
 
 void LevelManager::BuildFallGrid() {
-  const size_t cells = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
+  const size_t cells = static_cast<size_t>(maxRows()) * static_cast<size_t>(maxCols());
   fallGrid_.squares.assign(cells, nullptr);
   fallGrid_.generator.assign(cells, 0);
-  for (size_t index = 0; index < cells && index < _squareArray.size(); ++index) {
-    fallGrid_.squares[index] = _squareArray[index].Get();
+  for (int32_t row = 0; row < maxRows(); ++row) {
+    for (int32_t col = 0; col < maxCols(); ++col) {
+      fallGrid_.squares[static_cast<size_t>(row * maxCols() + col)] = grid_.GetSquare(row, col);
+    }
   }
   for (const GenSquareData& generator : data->genSquareList) {
     if (FallSquare(generator.row, generator.col) != nullptr) {
-      fallGrid_.generator[static_cast<size_t>(generator.row * cols_ + generator.col)] = 1;
+      fallGrid_.generator[static_cast<size_t>(generator.row * maxCols() + generator.col)] = 1;
     }
   }
 }
 
 Square* LevelManager::FallSquare(int32_t row, int32_t col) const {
-  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
-  return fallGrid_.squares[static_cast<size_t>(row * cols_ + col)];
+  if (row < 0 || col < 0 || row >= maxRows() || col >= maxCols()) return nullptr;
+  return fallGrid_.squares[static_cast<size_t>(row * maxCols() + col)];
 }
 
 void LevelManager::CalculateItemFall() {
   if (!data) return;
   BuildFallGrid();
-  const int64_t limit = StepLimit(rows_, cols_);
+  const int64_t limit = StepLimit(maxRows(), maxCols());
   for (int32_t step = 0;; ++step) {
     for (Square* square : fallGrid_.squares) {
       if (MiddleItem* piece = square != nullptr ? square->MiddleItem() : nullptr) piece->busy = false;
@@ -92,8 +94,8 @@ bool LevelManager::FallPass(int32_t step) {
   // A slide restarts the pass from the rightmost column's bottom square.
   for (bool restart = true; restart;) {
     restart = false;
-    for (int32_t col = cols_ - 1; col >= 0 && !restart; --col) {
-      for (int32_t row = rows_ - 1; row >= 0 && !restart; --row) {
+    for (int32_t col = maxCols() - 1; col >= 0 && !restart; --col) {
+      for (int32_t row = maxRows() - 1; row >= 0 && !restart; --row) {
         Square* source = FallSquare(row, col);
         if (source == nullptr || !source->HaveFallableItem() || source->MiddleItem()->busy) continue;
         const RelationData* gate = GetDoorByEntry(source);
@@ -157,8 +159,8 @@ void LevelManager::DropNewPiece(Square& target, MiddleItem& piece, int32_t step)
 }
 
 void LevelManager::StartItemFallAnim() {
-  for (int32_t col = cols_ - 1; col >= 0; --col) {
-    for (int32_t row = rows_ - 1; row >= 0; --row) {
+  for (int32_t col = maxCols() - 1; col >= 0; --col) {
+    for (int32_t row = maxRows() - 1; row >= 0; --row) {
       const Square* square = GetSquare(row, col);
       MiddleItem* piece = square != nullptr ? square->MiddleItem() : nullptr;
       if (piece != nullptr && piece->canFall) piece->FallAtPath();
@@ -176,7 +178,7 @@ bool LevelManager::IsGenSquare(const Square* target) const {
 template <typename IsGenerator>
 bool LevelManager::WalkUpForSupply(Square* target, const IsGenerator& isGenerator) const {
   // Gates may chain back onto themselves: no walk is longer than the board.
-  int32_t budget = rows_ * cols_ + 1;
+  int32_t budget = maxRows() * maxCols() + 1;
   for (Square* current = target; current != nullptr && budget-- > 0;) {
     if (current->HaveFixedItem() || !current->CanBeCross(Direction::DOWN) || !current->CanBeCross(Direction::UP)) {
       return false;
@@ -194,7 +196,7 @@ bool LevelManager::CheckVerticalAccess(Square* target) const {
 
 bool LevelManager::SuppliedFromAbove(Square* target) const {
   return WalkUpForSupply(target, [this](const Square& square) {
-    return fallGrid_.generator[static_cast<size_t>(square.row() * cols_ + square.col())] != 0;
+    return fallGrid_.generator[static_cast<size_t>(square.row() * maxCols() + square.col())] != 0;
   });
 }
 

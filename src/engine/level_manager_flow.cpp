@@ -62,10 +62,9 @@ void LevelManager::StartGame(std::shared_ptr<LevelData> levelData) {
   m_IsWin = m_IsLose = hasFirstLose = noMovesLeft_ = false;
   outside.InitGuide(data->guideDataList);
 
-  BuildSquares();
+  BuildGrid();
   SetMaskTexture(Util::CreateMaskTexture(
-      [this](int32_t row, int32_t col) { return GetSquare(row, col) != nullptr; }, rows_, cols_));
-  PlaceOutItems();
+      [this](int32_t row, int32_t col) { return GetSquare(row, col) != nullptr; }, maxRows(), maxCols()));
   AdjustDoor();
   AdjustExit();
   SetSquareAsRoad();
@@ -135,7 +134,7 @@ void LevelManager::EndGame() {
       for (const auto& child : parent->children()) rt::Destroy(child.get());
     }
   }
-  _squareArray.clear();
+  grid_.Clear();
   for (const rt::Ref<rt::GameObject>& marker : cellMaskList_) rt::Destroy(marker.Get());
   cellMaskList_.clear();
   if (rt::GameObject* bars = barRoot_.Get()) {

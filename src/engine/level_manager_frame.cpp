@@ -91,13 +91,13 @@ void PlaceFramePieces(rt::GameObject* barRoot, std::string_view templatePath, rt
 }  // namespace
 
 void LevelManager::AdjustSquaresFrame() {
-  for (int32_t row = 0; row < rows_; ++row) {
-    for (int32_t col = 0; col < cols_; ++col) AdjustSquareFrame(row, col);
+  for (int32_t row = 0; row < maxRows(); ++row) {
+    for (int32_t col = 0; col < maxCols(); ++col) AdjustSquareFrame(row, col);
   }
 }
 
 void LevelManager::AdjustSquareFrame(int32_t row, int32_t col) {
-  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return;
+  if (row < 0 || col < 0 || row >= maxRows() || col >= maxCols()) return;
   std::array<std::string_view, 4> pieces{};
   if (const Square* square = GetSquare(row, col)) {
     for (size_t i = 0; i < kOuterCorners.size(); ++i) pieces[i] = OuterPiece(*this, row, col, kOuterCorners[i]);

@@ -58,16 +58,16 @@ TEST_F(Pieces, WhatEachKindAsksForWhenDestroyed) {
   struct Case {
     int32_t id;
     std::optional<EliminateType> elimination;
-    int32_t moves;  // after; the fixture level has 20
+    int32_t movesGiven;
   };
   const Case cases[] = {
-      {0, std::nullopt, 20},
-      {1, EliminateType::SINGLE_HORIZONTAL, 20},
-      {2, EliminateType::SINGLE_VERTICAL, 20},
-      {7, EliminateType::THREE_SUDOKU, 20},
-      {15, std::nullopt, 20},
-      {16, std::nullopt, 25},
-      {17, std::nullopt, 20},
+      {0, std::nullopt, 0},
+      {1, EliminateType::SINGLE_HORIZONTAL, 0},
+      {2, EliminateType::SINGLE_VERTICAL, 0},
+      {7, EliminateType::THREE_SUDOKU, 0},
+      {15, std::nullopt, 0},
+      {16, std::nullopt, 5},
+      {17, std::nullopt, 0},
   };
   for (const Case& c : cases) {
     app.scene().Clear();
@@ -84,8 +84,7 @@ TEST_F(Pieces, WhatEachKindAsksForWhenDestroyed) {
     } else {
       EXPECT_TRUE(engine->eliminations.empty()) << c.id;
     }
-    EXPECT_EQ(level().gameData->remainStep, c.moves) << c.id;
-    EXPECT_EQ(messages.Count(NotiConst::UPDATE_MOVES), c.moves == 25 ? 1u : 0u);
+    EXPECT_EQ(level().movesGiven, c.movesGiven) << c.id;
     EXPECT_EQ(messages.Count(NotiConst::ITEM_DESTROY), 1u);
     EXPECT_EQ(level().GameState(), GameState::DESTROYING);
   }

@@ -90,8 +90,6 @@ TEST_F(Obstacles, ExitPiecesCannotBeHitButLeaveOnExitCells) {
     }
     piece.FallAtPath();
   }
-  EXPECT_TRUE(level().CheckOnTheExit(&At(2, 0)));
-  EXPECT_FALSE(level().CheckOnTheExit(&At(2, 1)));
   Wait(0.3f);
   EXPECT_EQ(messages.Count(NotiConst::ITEM_DESTROY), 1u);
   EXPECT_TRUE(Middle(2, 0)->destroying) << "on the exit";

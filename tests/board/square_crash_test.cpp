@@ -43,7 +43,7 @@ TEST_F(Hits, ABombOnAPieceOnAFloorScoresBothWithTheComboOnTop) {
   for (int32_t combo : {0, 2}) {
     app.scene().Clear();
     Build(Sketch{.middle = {"0/1"}, .bottom = {"9/0/1"}});
-    level().gameData->currentCombo = combo;
+    level().combo = combo;
     ScoreLog scores;
     At(0, 0).OnInternalCrash(CrashType::SUDOKU, nullptr);
     ASSERT_EQ(scores.entries.size(), 1u);
@@ -128,7 +128,7 @@ TEST_F(Hits, NothingScoresWithoutACatalogueScore) {
 TEST_F(Hits, AHugeCatalogueScoreSaturates) {
   UseScores({{0, 2'000'000'000}});
   Build(Sketch{.middle = {"0/1"}});
-  level().gameData->currentCombo = 3;
+  level().combo = 3;
   ScoreLog scores;
   At(0, 0).OnInternalCrash(CrashType::COLOR_AND_COLOR, nullptr);
   ASSERT_EQ(scores.entries.size(), 1u);

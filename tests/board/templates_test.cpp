@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "board/board_components.h"
 #include "board/board_fixture.h"
 #include "board/bottom_item.h"
 #include "board/colorful_item.h"
@@ -49,7 +50,7 @@ json TemplateJson(const std::string& path) {
 }
 
 TEST_F(Templates, EveryCatalogueEntryHasATemplateOfItsClass) {
-  LevelManager::Instance();  // registers the board's component types
+  EnsureBoardComponentsRegistered();
   for (const auto& [id, info] : Data::ItemInfos()) {
     const std::string path = "Prefabs/Items/" + info.name;
     const rt::GameObject* itemTemplate = rt::Prefabs::Load(path);
@@ -93,7 +94,7 @@ TEST_F(Templates, EveryCatalogueEntryHasATemplateOfItsClass) {
 }
 
 TEST_F(Templates, TheFarmAndTheCountdownCarryTheirExtras) {
-  LevelManager::Instance();
+  EnsureBoardComponentsRegistered();
   const auto* farm = rt::Prefabs::Load("Prefabs/Items/farm_item")->GetComponent<FunctionItem>();
   ASSERT_NE(farm, nullptr);
   EXPECT_EQ(farm->maxLife, 3);
@@ -104,8 +105,8 @@ TEST_F(Templates, TheFarmAndTheCountdownCarryTheirExtras) {
   EXPECT_GE(countdown->GetComponent<RemainItem>()->remainSprite.size(), 10u);
 }
 
-TEST_F(Templates, TheSquareAndTheLevel) {
-  LevelManager::Instance();
+TEST_F(Templates, TheSquareIsOneCellWithItsFourLooks) {
+  EnsureBoardComponentsRegistered();
   const rt::GameObject* square = rt::Prefabs::Load("Prefabs/Square");
   ASSERT_NE(square, nullptr);
   ASSERT_NE(square->GetComponent<Square>(), nullptr);
@@ -114,15 +115,6 @@ TEST_F(Templates, TheSquareAndTheLevel) {
   const rt::BoxCollider2D* collider = square->GetComponent<rt::BoxCollider2D>();
   ASSERT_NE(collider, nullptr);
   EXPECT_NEAR(collider->size.x * Square::SCALE_FACTOR, Square::CELL_PITCH, 1e-5) << "one cell at the square's scale";
-
-  const rt::GameObject* levelTemplate = rt::Prefabs::Load("Prefabs/Level");
-  ASSERT_NE(levelTemplate, nullptr);
-  for (const char* child : {"ObjsRoot", "ObjsRoot/Cells", "ObjsRoot/BarRoot", "ObjsRoot/CellMask",
-                            "ObjsRoot/CellMask/Items", "StartPos", "SelectFrame", "BG"}) {
-    EXPECT_NE(levelTemplate->Find(child), nullptr) << child;
-  }
-  EXPECT_FALSE(levelTemplate->Find("BG")->activeSelf());
-  EXPECT_FALSE(levelTemplate->Find("SelectFrame")->activeSelf());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "board/match_item.h"
 #include "engine/ai.h"
 #include "engine/engine_fixture.h"
@@ -74,7 +74,7 @@ inline bool Pulsing(const Square& square) {
   return piece != nullptr && piece->tipsTween().IsPlaying();
 }
 
-class AiTest : public BoardTest {
+class AiTest : public EngineBoardTest {
  public:
   using Cell = AiCell;
 

@@ -75,14 +75,11 @@ LevelManager& EngineTest::Build(const nlohmann::json& drawn) {
   if (!json.contains("targetList") || json["targetList"].empty()) {
     json["targetList"] = {{{"itemData", {{"id", 0}, {"color", 0}}}, {"count", 999}}};
   }
-  DataProblems problems = ValidateLevel(json, Data::ItemDatas());
-  if (!problems.empty()) {
-    throw std::runtime_error("fixture level: " + problems.front().path + ": " + problems.front().message);
-  }
+  std::shared_ptr<LevelData> level = board_test::FixtureLevel(json);
   LevelManager& manager = LevelManager::Instance();
   manager.OnGameStateChanged().Remove(stateSubscription_);
   stateSubscription_ = manager.OnGameStateChanged().Add([this](GameState now, GameState) { states.push_back(now); });
-  manager.StartGame(std::make_shared<LevelData>(ParseLevelData(json)));
+  manager.StartGame(std::move(level));
   states.clear();
   return manager;
 }

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "board/board_requests.h"
 #include "board/middle_item.h"
 #include "board/square.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "engine/level_guide_manager.h"
 #include "engine/level_requests.h"
 #include "levels/level_loader.h"
@@ -46,7 +46,7 @@ class GuidedOutside final : public FirstLaunchRequests {
   static LevelGuideManager& Guide() { return *LevelGuideManager::Instance(); }
 };
 
-class GuideFlowTest : public BoardTest {
+class GuideFlowTest : public EngineBoardTest {
  protected:
   GuideFlowTest() {
     LevelRequests::Get().Set(outside);

@@ -9,7 +9,7 @@
 
 #include "app/controller.h"
 #include "app/noti_const.h"
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "runtime/render/sprite_renderer.h"
 
 namespace board_test {
@@ -44,7 +44,7 @@ LevelGuideData Step(std::vector<Point> inputs, std::vector<Point> views, std::st
   return step;
 }
 
-class GuideManagerTest : public BoardTest {
+class GuideManagerTest : public EngineBoardTest {
  protected:
   GuideManagerTest() {
     // Four colours that make no line; (0, 3) has no cell.

@@ -1,7 +1,7 @@
 // The three boosters: what a press does with each, and when it is refused and the booster stays.
 #include <memory>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "board/cover_item.h"
 #include "engine/engine_fixture.h"
 #include "levels/item_id.h"

@@ -3,7 +3,8 @@
 
 #include <utility>
 
-#include "board/board_fixture.h"
+#include "app/noti_const.h"
+#include "engine/engine_board_fixture.h"
 #include "board/bottom_item.h"
 #include "board/cover_item.h"
 #include "board/item_factory.h"
@@ -19,7 +20,7 @@ namespace {
 using nlohmann::json;
 using Cell = std::pair<int32_t, int32_t>;
 
-class Engine : public BoardTest {
+class Engine : public EngineBoardTest {
  protected:
   std::vector<Cell> CellsOf(const std::vector<Square*>& squares) {
     std::vector<Cell> cells;
@@ -46,6 +47,8 @@ TEST_F(Engine, TheInstanceLivesOnTheLevelObjectWithTheFactory) {
   for (const char* child : {"ObjsRoot/BarRoot", "SelectFrame", "BG", "StartPos"}) {
     EXPECT_NE(manager.gameObject().Find(child), nullptr) << child;
   }
+  EXPECT_FALSE(manager.gameObject().Find("BG")->activeSelf());
+  EXPECT_FALSE(manager.gameObject().Find("SelectFrame")->activeSelf());
   app.scene().Clear();
   LevelManager& fresh = LevelManager::Instance();
   EXPECT_NE(fresh.gameObject().scene(), nullptr);
@@ -176,6 +179,7 @@ TEST_F(Engine, CountersComeFromTheLevel) {
   EXPECT_EQ(level().gameData->currentCombo, 0);
   level().Add5();
   EXPECT_EQ(level().gameData->remainStep, 17);
+  EXPECT_EQ(messages.Count(NotiConst::UPDATE_MOVES), 1u) << "the HUD hears of it";
 }
 
 TEST_F(Engine, TheSequentialCrashHitsOneSquareAfterAnother) {

@@ -8,7 +8,7 @@
 
 #include "app/controller.h"
 #include "app/noti_const.h"
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "engine/engine_fixture.h"
 #include "engine/game_data.h"
 #include "engine/level_requests.h"
@@ -38,7 +38,7 @@ inline std::vector<std::string> EngineSounds(const RecordedGame& game) {
   return paths;
 }
 
-class MatchTest : public BoardTest {
+class MatchTest : public EngineBoardTest {
  protected:
   MatchTest() { LevelRequests::Get().Set(outside); }
 

@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 
 namespace board_test {
 namespace {
 
 using Cell = std::pair<int32_t, int32_t>;
 
-class Outline : public BoardTest {
+class Outline : public EngineBoardTest {
  protected:
   // Per cell: the outline object there and its shown pieces in template order, e.g.
   // "outer_bar: upLeftFrame upFrame_2". Every piece must sit on a cell centre.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/util.h"
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "runtime/render/sprite_mask.h"
 #include "runtime/render/sprite_renderer.h"
 
@@ -19,7 +19,7 @@ json Gate(int32_t beginRow, int32_t beginCol, int32_t endRow, int32_t endCol) {
   return {{"beginRow", beginRow}, {"beginCol", beginCol}, {"endRow", endRow}, {"endCol", endCol}};
 }
 
-class Topology : public BoardTest {
+class Topology : public EngineBoardTest {
  protected:
   std::vector<rt::Vec3> MarkerPositions() {
     std::vector<rt::Vec3> positions;

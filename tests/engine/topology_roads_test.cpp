@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_fixture.h"
+#include "engine/engine_board_fixture.h"
 #include "board/bottom_item.h"
 #include "board/cover_item.h"
 #include "board/out_item.h"
@@ -19,7 +19,7 @@ json RoadCell(int32_t row, int32_t col, int32_t direction) {
   return {{"row", row}, {"col", col}, {"direction", direction}};
 }
 
-class Roads : public BoardTest {
+class Roads : public EngineBoardTest {
  protected:
   // The colours of the middle pieces of a row, "_" for an empty cell.
   std::string RowColours(int32_t row) {

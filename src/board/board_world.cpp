@@ -1,17 +1,35 @@
-// Board queries and the progress guards. Boards are small: every call walks the grid afresh, so
-// no answer can go stale.
+#include "board/board_world.h"
+
 #include <algorithm>
 
+#include "board/board_requests.h"
 #include "board/bottom_item.h"
 #include "board/cover_item.h"
 #include "board/match_item.h"
 #include "board/out_item.h"
 #include "board/square.h"
-#include "engine/level_manager.h"
 
 namespace Tessera {
 
 namespace {
+
+// No game: no board, and nothing it is told changes anything.
+class NoBoard final : public BoardWorld {
+ public:
+  Square* GetSquare(int32_t, int32_t) const override { return nullptr; }
+  std::vector<Square*> GetAllSquares() const override { return {}; }
+  rt::GameObject* itemsRoot() const override { return nullptr; }
+  int32_t ColorLimit() const override { return 0; }
+  void SetGameState(Tessera::GameState) override {}
+  void SetTweenFlag(bool) override {}
+  bool TweenFlag() const override { return false; }
+  int64_t CurrentCombo() const override { return 0; }
+  void Add5() override {}
+  bool CheckOnTheExit(const Square*) const override { return false; }
+  void SetVirusGrowFlag(bool) override {}
+  bool GetVirusGrowFlag() const override { return true; }
+  void ShundXuInternalCrashItem(std::vector<Square*>, float) override {}
+};
 
 // The layers a square's items lie on, bottom to top, then the borders; empty slots skipped.
 template <typename Visit>
@@ -27,52 +45,54 @@ void ForEachItem(const Square& square, Visit visit) {
 
 }  // namespace
 
-Square* LevelManager::GetSquare(int32_t row, int32_t col) const {
-  if (row < 0 || col < 0 || row >= rows_ || col >= cols_) return nullptr;
-  const size_t index = static_cast<size_t>(row) * static_cast<size_t>(cols_) + static_cast<size_t>(col);
-  return index < _squareArray.size() ? _squareArray[index].Get() : nullptr;
+BoardWorld& BoardWorld::Get() {
+  static NoBoard none;
+  BoardWorld* world = BoardRequests::Get().world();
+  return world != nullptr ? *world : none;
 }
 
-Square* LevelManager::GetUpNeighbor(const Square* target) const {
+void InstallBoardWorld(BoardWorld& world) {
+  if (BoardRequests::Get().world() == nullptr) BoardRequests::Get().SetWorld(&world);
+}
+
+void UninstallBoardWorld(const BoardWorld& world) {
+  rt::App* app = rt::App::TryCurrent();
+  BoardRequests* requests = app != nullptr ? app->Find<BoardRequests>() : nullptr;
+  if (requests != nullptr && requests->world() == &world) requests->SetWorld(nullptr);
+}
+
+Square* BoardWorld::GetUpNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() - 1, target->col()) : nullptr;
 }
-Square* LevelManager::GetBottomNeighbor(const Square* target) const {
+Square* BoardWorld::GetBottomNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() + 1, target->col()) : nullptr;
 }
-Square* LevelManager::GetLeftNeighbor(const Square* target) const {
+Square* BoardWorld::GetLeftNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row(), target->col() - 1) : nullptr;
 }
-Square* LevelManager::GetRightNeighbor(const Square* target) const {
+Square* BoardWorld::GetRightNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row(), target->col() + 1) : nullptr;
 }
-Square* LevelManager::GetLUNeighbor(const Square* target) const {
+Square* BoardWorld::GetLUNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() - 1, target->col() - 1) : nullptr;
 }
-Square* LevelManager::GetLBNeighbor(const Square* target) const {
+Square* BoardWorld::GetLBNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() + 1, target->col() - 1) : nullptr;
 }
-Square* LevelManager::GetRUNeighbor(const Square* target) const {
+Square* BoardWorld::GetRUNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() - 1, target->col() + 1) : nullptr;
 }
-Square* LevelManager::GetRBNeighbor(const Square* target) const {
+Square* BoardWorld::GetRBNeighbor(const Square* target) const {
   return target != nullptr ? GetSquare(target->row() + 1, target->col() + 1) : nullptr;
 }
 
-std::vector<Square*> LevelManager::GetAllSquares() const {
-  std::vector<Square*> squares;
-  for (const rt::Ref<Square>& cell : _squareArray) {
-    if (Square* square = cell.Get()) squares.push_back(square);
-  }
-  return squares;
-}
-
-std::vector<Item*> LevelManager::GetAllItems() const {
+std::vector<Item*> BoardWorld::GetAllItems() const {
   std::vector<Item*> items;
   for (const Square* square : GetAllSquares()) ForEachItem(*square, [&items](Item& item) { items.push_back(&item); });
   return items;
 }
 
-std::vector<MiddleItem*> LevelManager::GetAllMiddleItems(bool sort) const {
+std::vector<MiddleItem*> BoardWorld::GetAllMiddleItems(bool sort) const {
   std::vector<Square*> squares = GetAllSquares();
   if (sort) {
     std::stable_sort(squares.begin(), squares.end(),
@@ -85,7 +105,7 @@ std::vector<MiddleItem*> LevelManager::GetAllMiddleItems(bool sort) const {
   return items;
 }
 
-std::vector<Item*> LevelManager::GetAllItemByID(int32_t id, bool includeDestroying) const {
+std::vector<Item*> BoardWorld::GetAllItemByID(int32_t id, bool includeDestroying) const {
   std::vector<Item*> items;
   for (const Square* square : GetAllSquares()) {
     for (Item* item : {static_cast<Item*>(square->BottomItem()), static_cast<Item*>(square->MiddleItem()),
@@ -96,7 +116,7 @@ std::vector<Item*> LevelManager::GetAllItemByID(int32_t id, bool includeDestroyi
   return items;
 }
 
-std::vector<MatchItem*> LevelManager::GetAllMatchItem(bool includeDestroying) const {
+std::vector<MatchItem*> BoardWorld::GetAllMatchItem(bool includeDestroying) const {
   std::vector<MatchItem*> items;
   for (MiddleItem* middle : GetAllMiddleItems(false)) {
     auto* piece = dynamic_cast<MatchItem*>(middle);
@@ -105,7 +125,7 @@ std::vector<MatchItem*> LevelManager::GetAllMatchItem(bool includeDestroying) co
   return items;
 }
 
-std::vector<MiddleItem*> LevelManager::GetAllNormalMatchItem(bool includeDestroying) const {
+std::vector<MiddleItem*> BoardWorld::GetAllNormalMatchItem(bool includeDestroying) const {
   std::vector<MiddleItem*> items;
   for (MiddleItem* middle : GetAllMiddleItems(false)) {
     if (!middle->isFalling && middle->IsSpecial() && (includeDestroying || !middle->destroying)) items.push_back(middle);
@@ -113,7 +133,7 @@ std::vector<MiddleItem*> LevelManager::GetAllNormalMatchItem(bool includeDestroy
   return items;
 }
 
-std::vector<Square*> LevelManager::GetSquareByColor(int32_t color) const {
+std::vector<Square*> BoardWorld::GetSquareByColor(int32_t color) const {
   std::vector<Square*> squares;
   for (Square* square : GetAllSquares()) {
     const auto* piece = dynamic_cast<const MatchItem*>(square->MiddleItem());
@@ -122,25 +142,38 @@ std::vector<Square*> LevelManager::GetSquareByColor(int32_t color) const {
   return squares;
 }
 
-bool LevelManager::IsAllItemsFallFinish() const {
+bool BoardWorld::IsAllItemsFallFinish() const {
   const std::vector<MiddleItem*> items = GetAllMiddleItems(false);
   return std::none_of(items.begin(), items.end(), [](const MiddleItem* item) { return item->isFalling; });
 }
 
-bool LevelManager::IsSwitchingDone() const {
+bool BoardWorld::IsSwitchingDone() const {
   const std::vector<MiddleItem*> items = GetAllMiddleItems(false);
   return std::none_of(items.begin(), items.end(), [](const MiddleItem* item) { return item->isSwitching; });
 }
 
-bool LevelManager::IsDestroyingDone() const {
+bool BoardWorld::IsDestroyingDone() const {
   const std::vector<Item*> items = GetAllItems();
   return std::none_of(items.begin(), items.end(), [](const Item* item) { return item->destroying; });
 }
 
-bool LevelManager::IsTweeningDone() const {
-  if (m_TweenFlag) return false;
+bool BoardWorld::IsTweeningDone() const {
+  if (TweenFlag()) return false;
   const std::vector<Item*> items = GetAllItems();
   return std::none_of(items.begin(), items.end(), [](const Item* item) { return item->tweening; });
+}
+
+rt::Routine BoardWorld::HitInTurn(std::vector<rt::Ref<Square>> squarelist, float time) {
+  SetTweenFlag(true);
+  for (const rt::Ref<Square>& handle : squarelist) {
+    Square* square = handle.Get();
+    if (square == nullptr) continue;
+    const MiddleItem* middle = square->MiddleItem();
+    if (middle == nullptr || middle->destroying) continue;
+    square->OnInternalCrash(CrashType::MATCH, nullptr);
+    co_await rt::Seconds{time};
+  }
+  SetTweenFlag(false);
 }
 
 }  // namespace Tessera

@@ -1,0 +1,19 @@
+// Engine tests on a bare board: the match engine builds the board of a level (BuildBoard) without
+// starting a game, so its rules can be called one at a time.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/level_manager.h"
+#include "support/board_fixture.h"
+
+namespace board_test {
+
+class EngineBoardTest : public BoardFixture {
+ protected:
+  LevelManager& Build(const nlohmann::json& level);
+  LevelManager& Build(const Sketch& sketch) { return Build(ToLevelJson(sketch)); }
+  LevelManager& level() { return LevelManager::Instance(); }
+};
+
+}  // namespace board_test
