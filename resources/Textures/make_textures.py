@@ -1112,8 +1112,9 @@ def login_title(font):
     body = ['<ellipse cx="220" cy="100" rx="215" ry="95" fill="url(#glow)"/>']
     size = 104
     d, w = font.outline('Tessera', size, 0, 0)
-    if w > 400:
-        size *= 400 / w
+    # Room at both ends for the pieces around the word.
+    if w > 330:
+        size *= 330 / w
         d, w = font.outline('Tessera', size, 0, 0)
     x, base = (width - w) / 2, 128
     place = 'transform="translate(%s %s)"' % (n(x), n(base))
@@ -1133,8 +1134,8 @@ def login_title(font):
     sx = (width - sw) / 2
     body.append(path(sd, fill=INK, stroke=INK, width=5, extra='transform="translate(%s 181)"' % n(sx)))
     body.append(path(sd, fill='#ffffff', extra='transform="translate(%s 181)"' % n(sx)))
-    for k, (colour, px, py, r, turn) in enumerate(((0, 30, 50, 22, -20), (3, 410, 44, 20, 15), (1, 418, 132, 14, 10),
-                                                   (4, 22, 130, 13, -12))):
+    for k, (colour, px, py, r, turn) in enumerate(((0, 28, 44, 19, -20), (3, 414, 42, 18, 15), (1, 420, 120, 13, 10),
+                                                   (4, 20, 120, 12, -12))):
         pd, pb = piece(colour, px, py, r, ident='t%d' % k)
         defs.append(pd)
         body.append(group(pb, 'rotate(%s %s %s)' % (n(turn), n(px), n(py))))

@@ -23,6 +23,14 @@ SoundManager* SoundManager::Find() {
   return AppFacade::Instance().GetManager<SoundManager>(ManagerName::SoundManager);
 }
 
+void SoundManager::PlayEffect(std::string_view path, float volume, bool parallel) {
+  if (SoundManager* sound = Find()) sound->Play(path, {}, volume, parallel);
+}
+
+void SoundManager::PlayMusic(std::string_view path, bool loop) {
+  if (SoundManager* sound = Find()) sound->PlayBacksound(path, true, loop);
+}
+
 void SoundManager::Awake() {
   rt::Audio& audio = AppAudio();
   audio.SetMusicEnabled(CanPlayBackSound());

@@ -21,6 +21,9 @@ class SoundManager final : public rt::ComponentOf<SoundManager, Manager> {
   // The service start-up registered, or null before it (and after the program shut down): sounds
   // asked for then are not played.
   static SoundManager* Find();
+  // Play and PlayBacksound(path, true, loop) on the service, when there is one.
+  static void PlayEffect(std::string_view path, float volume = 1, bool parallel = true);
+  static void PlayMusic(std::string_view path, bool loop);
 
   // Nothing while music is off. With `canPlay` it starts `path` (looping as `loop` says) unless that
   // track is the current one already; without, it stops and forgets the current track.

@@ -5,7 +5,7 @@
 namespace Tessera {
 
 void PlayBoardSound(std::string_view path, float volume) {
-  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
+  SoundManager::PlayEffect(path, volume);
 }
 
 }  // namespace Tessera

@@ -24,10 +24,6 @@ constexpr float TIME_PER_LINE = 0.1f;   // the lightning's length grows with its
 constexpr float TIME_BASE = 1.0f;       // …from this base, in seconds
 constexpr float LIGHTING_VOLUME = 0.7f;
 
-void PlaySound(std::string_view path, float volume) {
-  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
-}
-
 // The colourful burst's pool: the colourful piece's crash effect, without a suffix.
 std::string ColorfulPool() {
   const ItemInfoMap& infos = Data::ItemInfos();
@@ -76,7 +72,7 @@ rt::Routine EffectManager::ColorfulEffect(rt::Vec3 start, std::vector<rt::Vec3> 
         LineFlashMove* mover = line->GetComponent<LineFlashMove>();
         if (mover == nullptr) mover = &line->AddComponent<LineFlashMove>();
         mover->effect = spark;
-        mover->onStart = [] { PlaySound(SOUND_LIGHTING, LIGHTING_VOLUME); };
+        mover->onStart = [] { SoundManager::PlayEffect(SOUND_LIGHTING, LIGHTING_VOLUME); };
         mover->onFinished = nullptr;
         mover->SetStarPos(start.xy());
         mover->SetEndPos(ends[i].xy());
@@ -100,7 +96,7 @@ rt::Routine EffectManager::ColorfulEffect(rt::Vec3 start, std::vector<rt::Vec3> 
   // keep the board waiting for good.
   hooks.SetTweenFlag(false);
   if (callback) {
-    PlaySound(SOUND_CLEAR_EGG, 1.0f);
+    SoundManager::PlayEffect(SOUND_CLEAR_EGG);
     callback();
   }
 }

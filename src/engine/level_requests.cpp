@@ -43,11 +43,11 @@ void FirstLaunchRequests::OnCheckPossibleCombines() { AI::Instance().OnCheckPoss
 void FirstLaunchRequests::ResetTips() { AI::Instance().ResetTips(); }
 
 void FirstLaunchRequests::PlaySound(std::string_view path, float volume, bool parallel) {
-  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, parallel);
+  SoundManager::PlayEffect(path, volume, parallel);
 }
 
 void FirstLaunchRequests::PlayBacksound(std::string_view path, bool loop) {
-  if (SoundManager* sound = SoundManager::Find()) sound->PlayBacksound(path, true, loop);
+  SoundManager::PlayMusic(path, loop);
 }
 
 GameRequests& LevelRequests::game() {

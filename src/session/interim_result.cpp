@@ -24,10 +24,6 @@ namespace {
 constexpr std::string_view kWinMusic = "Sounds/music_succ";
 constexpr std::string_view kLossMusic = "Sounds/music_fail";
 
-void PlayResultMusic(std::string_view path) {
-  if (SoundManager* sound = SoundManager::Find()) sound->PlayBacksound(path, true, false);
-}
-
 }  // namespace
 
 void ShowResult(std::string_view pageName, const ProgramRequests& requests) {
@@ -39,7 +35,7 @@ void ShowResult(std::string_view pageName, const ProgramRequests& requests) {
     const int32_t score = won ? won->score : (game != nullptr ? game->totalScore : 0);
     const int32_t next = std::min(InitScript::GetMaxLevel(), level + 1);
     rt::Debug::Logf("Session: level {} won with {} stars and {} points", level, stars, score);
-    PlayResultMusic(kWinMusic);
+    SoundManager::PlayMusic(kWinMusic, false);
     const std::string then = next == level ? "Tap to play it again" : fmt::format("Tap to play level {}", next);
     ResultBanner::Show(fmt::format("Level {} complete!\n{} {}, {} points\n\n{}", level, stars,
                                    stars == 1 ? "star" : "stars", score, then),
@@ -51,7 +47,7 @@ void ShowResult(std::string_view pageName, const ProgramRequests& requests) {
   }
   if (pageName == "GameFreePage" || pageName == "GameFailedPage") {
     rt::Debug::Logf("Session: level {} lost", level);
-    PlayResultMusic(kLossMusic);
+    SoundManager::PlayMusic(kLossMusic, false);
     const std::string_view why = pageName == "GameFreePage" ? "Out of moves" : "No moves left";
     ResultBanner::Show(fmt::format("{} on level {}\n\nTap to try again", why, level),
                        [] { LevelManager::Instance().Retry(); });

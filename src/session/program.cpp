@@ -36,7 +36,7 @@ GameManager* Manager() { return AppFacade::Instance().GetManager<GameManager>(Ma
 
 }  // namespace
 
-Program::Program(ProgramDefinition definition) : definition_(definition) {
+Program::Program(ProgramDefinition definition, const std::function<void()>& beforeStartUp) : definition_(definition) {
   ForgetEarlierPrograms();
   ResetProgressState();
   Data::Reset();  // the catalogue is read from the resource root in use now
@@ -46,6 +46,7 @@ Program::Program(ProgramDefinition definition) : definition_(definition) {
 
   GameManager::definition = definition_;
   AppFacade::SetStartUpCommand<StartUpCommand>();
+  if (beforeStartUp) beforeStartUp();
   FirstScene::Build();
 }
 

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "session/program_definition.h"
 
@@ -32,7 +33,9 @@ class ProgramRequests;
 
 class Program {
  public:
-  explicit Program(ProgramDefinition definition = {});
+  // `beforeStartUp` runs on the fresh hub just before Main starts up, so that a listener registered there
+  // hears start-up's first messages (the first "PreloadProgress" is sent while the constructor runs).
+  explicit Program(ProgramDefinition definition = {}, const std::function<void()>& beforeStartUp = {});
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

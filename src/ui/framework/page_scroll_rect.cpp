@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/audio/audio.h"
-#include "runtime/core/app.h"
+#include "app/sound_manager.h"
 #include "runtime/core/game_object.h"
 #include "runtime/ui/rect_transform.h"
 #include "ui/framework/slider_control.h"
@@ -45,7 +44,7 @@ void PageScrollRect::OnEndDrag(rt::PointerEventData& data) {
   const std::vector<rt::RectTransform*> pages = control != nullptr ? control->Childs() : std::vector<rt::RectTransform*>{};
   const auto last = static_cast<int32_t>(pages.size()) - 1;
   current = travelled < 0 ? std::min(current + 1, std::max(0, last)) : std::max(current - 1, 0);
-  rt::App::Current().Get<rt::Audio>().PlayEffect(kPageSound, 1, rt::EffectMode::Parallel);
+  SoundManager::PlayEffect(kPageSound);
   if (current <= last) control->CenterOnItem(*pages[static_cast<size_t>(current)]);
 }
 

@@ -9,12 +9,12 @@
 namespace Bramble::UI {
 
 inline void PlayPageSound(std::string_view path, float volume) {
-  if (SoundManager* sound = SoundManager::Find()) sound->Play(path, {}, volume, true);
+  SoundManager::PlayEffect(path, volume);
 }
 
 // Starts `path` as the background track (kept when it is the current one), unless music is switched off.
 inline void PlayPageMusic(std::string_view path, bool loop) {
-  if (SoundManager* sound = SoundManager::Find()) sound->PlayBacksound(path, true, loop);
+  SoundManager::PlayMusic(path, loop);
 }
 
 // The switches of the sound service; without it (before start-up) they read as on and do nothing.

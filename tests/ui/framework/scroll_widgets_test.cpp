@@ -3,20 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/app_facade.h"
 #include "app/global_delegate.h"
+#include "app/manager_name.h"
+#include "app/sound_manager.h"
 #include "runtime/audio/recording_audio_backend.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/scene.h"
+#include "runtime/prefs/player_prefs.h"
+#include "runtime/prefs/prefs_store.h"
 #include "runtime/ui/scroll_rect.h"
 #include "runtime/ui/ui_scene.h"
 #include "ui/framework/loop_scroll_view.h"
 #include "ui/framework/page_scroll_rect.h"
 #include "ui/framework/self_adaption_image.h"
+#include "ui/framework/slider.h"
 #include "ui/framework/slider_control.h"
 
 namespace widgets_test {
@@ -205,12 +212,16 @@ TEST(SliderControl, CentringOnAnEntryMovesTheContentToItsRow) {
 }
 
 // Five pages of 400 side by side in a paging area 400 × 300.
+// Five pages side by side, and the sound service that plays the page-turn sound.
 struct PagesScene : UiScene {
   RectTransform* content = nullptr;
   PageScrollRect* pages = nullptr;
+  rt::PlayerPrefs store = rt::PlayerPrefs::OpenInMemory();
+  rt::ScopedPrefs installed{store};
 
   PagesScene() {
-    app.Get<rt::Audio>();
+    AppFacade::ResetInstance();
+    AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
     auto made = std::make_unique<GameObject>("pages");
     RectTransform::Require(*made).SetSizeDelta({400, 300});
     made->AddComponent<rt::Image>();
@@ -234,6 +245,7 @@ struct PagesScene : UiScene {
     root.AdoptChild(std::move(made));
     app.StepFrames(1);
   }
+  ~PagesScene() { AppFacade::ResetInstance(); }
   void Swipe(float dx) {
     const Vec2 from = Screen({0, 0});
     Drag(from, from + Vec2{dx, 0}, 4);
@@ -269,6 +281,24 @@ TEST(PageScrollRect, ASwipeTurnsOnePageAndAShortOneNone) {
   EXPECT_EQ(ui.pages->current, 4) << "capped at the last page";
   EXPECT_NEAR(ui.content->anchoredPosition().x, -1600, 1);
   EXPECT_EQ(ui.pages->deltaX, 0);
+}
+
+TEST(Slider, KeepsItsValueInZeroToOneFillsItsImageThatFarAndReportsIt) {
+  UiScene ui;
+  GameObject& bar = UiScene::AddImage(ui.root, "bar", {0, 0}, {300, 30});
+  rt::Image& fill = *UiScene::AddImage(bar, "FillArea", {0, 0}, {300, 30}).GetComponent<rt::Image>();
+  Slider& slider = bar.AddComponent<Slider>();
+  std::vector<float> reported;
+  slider.onValueChanged().Add([&reported](float value) { reported.push_back(value); });
+  for (const float value : {0.25f, 1.5f, -0.2f, NAN}) slider.Set(value);
+  EXPECT_EQ(reported, (std::vector<float>{0.25f, 1, 0, 0}));
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
+
+  GameObject& copy = rt::Instantiate(bar, &ui.root);
+  copy.GetComponent<Slider>()->Set(0.75f);
+  EXPECT_FLOAT_EQ(copy.Find("FillArea")->GetComponent<rt::Image>()->fillAmount(), 0.75f) << "a copy fills its own";
+  EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
+  EXPECT_EQ(reported.size(), 4u) << "a copy has listeners of its own";
 }
 
 TEST(SelfAdaptionImage, StretchesSidewaysWithTheScreensShape) {
