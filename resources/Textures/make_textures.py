@@ -1706,15 +1706,18 @@ def pictures(font):
     return out
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+def write_or_check(script, pictures):
+    """The command line every picture script shares: --out DIR writes the pictures, --check DIR exits 1 when
+    the files there are not what the script makes."""
+    parser = argparse.ArgumentParser(description=sys.modules['__main__'].__doc__,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
     group_ = parser.add_mutually_exclusive_group(required=True)
     group_.add_argument('--out', help='folder to write the pictures into')
     group_.add_argument('--check', help='folder whose pictures must match')
     args = parser.parse_args()
 
     stale = []
-    for name, document in sorted(pictures(load_font()).items()):
+    for name, document in sorted(pictures().items()):
         if args.out:
             file = os.path.join(args.out, name + '.svg')
             os.makedirs(os.path.dirname(file), exist_ok=True)
@@ -1725,12 +1728,16 @@ def main():
         if not os.path.isfile(file) or open(file, encoding='utf-8').read() != document:
             stale.append(file)
     if stale:
-        print('make_textures: these pictures are not what make_textures.py makes (run it with --out on the '
-              'Textures folder):', file=sys.stderr)
+        print('%s: these pictures are not what %s.py makes (run it with --out on the Textures folder):'
+              % (script, script), file=sys.stderr)
         for file in stale:
             print('  ' + file, file=sys.stderr)
         return 1
     return 0
+
+
+def main():
+    return write_or_check('make_textures', lambda: pictures(load_font()))
 
 
 if __name__ == '__main__':
