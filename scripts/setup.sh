@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa
-  python3
+  python3 python3-jsonschema
 )
 
 missing=()
