@@ -15,10 +15,16 @@ float BoardCamera::OrthographicSizeFor(rt::Vec2 screenSize) {
   return std::max(byHeight, MIN_VIEW_WIDTH / 2.0f / aspect);
 }
 
+void BoardCamera::LateUpdate() {
+  const rt::Vec2 screen = rt::Input::Current().screenSize();
+  if (screen.x != fittedScreen_.x || screen.y != fittedScreen_.y) Fit();
+}
+
 void BoardCamera::Fit() {
   rt::Camera* camera = gameObject().GetComponent<rt::Camera>();
   if (camera == nullptr) return;
-  const float size = OrthographicSizeFor(rt::Input::Current().screenSize());
+  fittedScreen_ = rt::Input::Current().screenSize();
+  const float size = OrthographicSizeFor(fittedScreen_);
   camera->orthographicSize = size;
   // The band's middle lies above the screen's: the camera looks that far below the board.
   const float above = ((BAND_BOTTOM + BAND_TOP) / 2.0f - 0.5f) * 2.0f * size;

@@ -31,7 +31,11 @@ class BoardCamera final : public rt::ComponentOf<BoardCamera> {
 
  protected:
   void Awake() override { Fit(); }
-  void LateUpdate() override { Fit(); }
+  // Refits only when the screen changed, so that a shake of the camera is not undone the next frame.
+  void LateUpdate() override;
+
+ private:
+  rt::Vec2 fittedScreen_{};
 };
 
 }  // namespace Tessera

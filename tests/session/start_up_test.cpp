@@ -13,13 +13,16 @@
 #include <utility>
 #include <vector>
 
+#include "app/app_facade.h"
 #include "app/global_delegate.h"
+#include "app/noti_const.h"
 #include "engine/level_manager.h"
 #include "levels/game_enums.h"
 #include "platform/sdk_id.h"
 #include "progress/init_script.h"
 #include "runtime/input/input.h"
 #include "runtime/prefs/prefs_store.h"
+#include "runtime/render/camera.h"
 #include "runtime/resources/resources.h"
 #include "start_up_fixture.h"
 #include "support/temp_dir.h"
@@ -173,6 +176,23 @@ TEST_F(LaunchTest, ALevelJumpStartsTheLevelWithItsMusicAndNeverShowsTheHomeScree
   EXPECT_EQ(LevelManager::Instance().data->level, 3);
   EXPECT_FALSE(Bramble::UI::LoginPage::Current()->IsShown());
   EXPECT_EQ(PlayedPaths(rt::SoundKind::Music), std::vector<std::string>{"Sounds/music_gaming"});
+}
+
+TEST_F(LaunchTest, ABlastShakesTheMainCameraOverTheBoardAndItComesBackToRest) {
+  Start({.level = 5, .developer = false});
+  ASSERT_TRUE(game_.AdvanceUntil([] { return LevelManager::Instance().GameState() == GameState::PLAYING; }, 10));
+  rt::Camera* camera = program_->mainCamera();
+  ASSERT_NE(camera, nullptr);
+  const rt::Vec3 rest = camera->transform().position();
+  AppFacade::Instance().SendMessageCommand(NotiConst::CAMERA_SHAKE);
+  float largest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    game_.StepFrames(1);
+    largest = std::max(largest, rt::Vec3::Distance(camera->transform().position(), rest));
+  }
+  EXPECT_GT(largest, 0.01f) << "the shake shows";
+  game_.Advance(1);
+  EXPECT_LT(rt::Vec3::Distance(camera->transform().position(), rest), 1e-3f);
 }
 
 TEST_F(LaunchTest, AScreenSizeChangeIsRaisedOnceWithTheNewSize) {
