@@ -1,9 +1,11 @@
 #include "ui/screens/engine_link.h"
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 
 #include "engine/game_data.h"
+#include "engine/level_guide_manager.h"
 #include "engine/level_manager.h"
 
 namespace Bramble::UI::EngineLink {
@@ -41,8 +43,27 @@ void OnGameFailed() { Tessera::LevelManager::Instance().OnGameFailed(); }
 void ContinueLife(int32_t step) { Tessera::LevelManager::Instance().ContinueLife(step); }
 
 int32_t CurrentLevel() {
+  const Tessera::LevelData* level = CurrentLevelData();
+  return level != nullptr ? level->level : 0;
+}
+
+const Tessera::LevelData* CurrentLevelData() { return Tessera::LevelManager::Instance().data.get(); }
+
+int32_t RemainingMoves() {
   const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
-  return engine.data ? engine.data->level : 0;
+  return engine.gameData ? engine.gameData->remainStep : 0;
+}
+
+GoalTake TakeGoalPiece(int32_t goal) {
+  Tessera::GameData* game = Tessera::LevelManager::Instance().gameData.get();
+  if (goal < 0 || game == nullptr || static_cast<size_t>(goal) >= game->targetCount.size()) return GoalTake::NoGoal;
+  int32_t& left = game->targetCount[static_cast<size_t>(goal)];
+  if (left < 1) {
+    left = 0;
+    return GoalTake::AlreadyMet;
+  }
+  --left;
+  return GoalTake::Taken;
 }
 
 int32_t TotalScore() {
@@ -51,6 +72,12 @@ int32_t TotalScore() {
 }
 
 int32_t GetCurrentStarCount() { return Tessera::LevelManager::Instance().GetCurrentStarCount(); }
+
+void InstallGuidePage(std::function<void()> show, std::function<void()> close) {
+  Tessera::GuidePageHooks& hooks = Tessera::GuidePageHooks::Get();
+  hooks.showPage = std::move(show);
+  hooks.closePage = std::move(close);
+}
 
 void SetGameState(Tessera::GameState state) { Tessera::LevelManager::Instance().SetGameState(state); }
 

@@ -1,9 +1,10 @@
-// The one seam between the game screens and what they drive but do not own: the match engine's
-// game control and the pages still to come. Every call the screens make into an operation that is
-// not in place yet goes through here, so wiring it is a change to this file alone.
+// The one door from the screens to the match engine: no screen includes an engine header, so the
+// engine can change behind this file alone. The screens drive the game (start, pause, continue, end)
+// and read the running game (level, score, moves, goals) only through here.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "levels/base_item_data.h"
 #include "levels/game_enums.h"
@@ -39,13 +40,26 @@ void EndGame();
 void OnGameFailed();
 // After a loss: five more moves, or five more turns for the countdown pieces.
 void ContinueLife(int32_t step);
+// The tutorial opens and closes the guide page through these.
+void InstallGuidePage(std::function<void()> show, std::function<void()> close);
 // Screens outside a game set the state the back key reads (HOME_PAGE, LEVEL_PAGE, GAME_LEVEL_PAGE).
 void SetGameState(Tessera::GameState state);
 
-// --- The running game, as the result pages show it -----------------------------------------------
+// --- The running game, as the HUD and the result pages show it ---------------------------------
 // The level number, or 0 when no game was started.
 int32_t CurrentLevel();
+// The level being played; null when no game was started.
+const Tessera::LevelData* CurrentLevelData();
 int32_t TotalScore();
+// Moves left in the running game, or 0 without one.
+int32_t RemainingMoves();
+// What counting one destroyed piece off goal `goal` of the running game did.
+enum class GoalTake {
+  NoGoal,      // no game, or no such goal
+  AlreadyMet,  // its counter was already at zero (and stays there)
+  Taken,       // its counter dropped by one; the win check reads it at once
+};
+GoalTake TakeGoalPiece(int32_t goal);
 // Stars the score has earned, 0 to 3 (0 below the first threshold).
 int32_t GetCurrentStarCount();
 

@@ -5,8 +5,6 @@
 
 #include "app/noti_const.h"
 #include "board/item.h"
-#include "engine/game_data.h"
-#include "engine/level_manager.h"
 #include "progress/init_script.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
@@ -155,8 +153,8 @@ void GamePlayPage::ReSetPage() {
   SetObjectActive(bannerMask, false);
 
   static const Tessera::LevelData kNoLevel;
-  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
-  const Tessera::LevelData& level = engine.data ? *engine.data : kNoLevel;
+  const Tessera::LevelData* playing = EngineLink::CurrentLevelData();
+  const Tessera::LevelData& level = playing != nullptr ? *playing : kNoLevel;
   SetText(LevelNum, level.level);
   SetText(m_MoveText, level.moves);
   ResetStars();
@@ -209,9 +207,7 @@ void GamePlayPage::OnMessage(const IMessage& message) {
   } else if (name == NotiConst::UPDATE_SCORE) {
     OnUpdateScore();
   } else if (name == NotiConst::UPDATE_MOVES) {
-    if (const auto* game = message.BodyAs<Tessera::GameData*>(); game != nullptr && *game != nullptr) {
-      OnUpdateMoves(**game);
-    }
+    OnUpdateMoves(EngineLink::RemainingMoves());
   } else if (name == NotiConst::PROP_COUNT_CHANGE) {
     ResetProp();
   } else if (name == NotiConst::PROP_USING_STATE_CHANGE) {
@@ -223,8 +219,8 @@ void GamePlayPage::OnMessage(const IMessage& message) {
   }
 }
 
-void GamePlayPage::OnUpdateMoves(const Tessera::GameData& game) {
-  SetText(m_MoveText, game.remainStep);
+void GamePlayPage::OnUpdateMoves(int32_t movesLeft) {
+  SetText(m_MoveText, movesLeft);
   rt::Text* text = m_MoveText.Get();
   if (text == nullptr) return;
   movesBounce_.Kill();

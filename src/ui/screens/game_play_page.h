@@ -3,7 +3,7 @@
 // the pause button, and the dim masks of an armed booster and of tutorial steps.
 //
 // It is where the running game's goal counters are counted down: every "ItemDestroy" of a goal piece
-// takes one off GameData::targetCount at once (the win check reads it), and the piece then flies from
+// takes one off the game's counter at once (the win check reads it), and the piece then flies from
 // the board into its goal slot, where the count shown drops when it lands. One instance serves every
 // level: the page is reset on every show.
 #pragma once
@@ -32,7 +32,6 @@ class Text;
 
 namespace Tessera {
 class Item;
-struct GameData;
 struct LevelData;
 }  // namespace Tessera
 
@@ -117,7 +116,7 @@ class GamePlayPage final : public PageOf<GamePlayPage> {
   Booster* BoosterOf(Tessera::PropType type);
 
   void OnUpdateScore();
-  void OnUpdateMoves(const Tessera::GameData& game);
+  void OnUpdateMoves(int32_t movesLeft);
   void OnGuideStateChanged(bool guiding);
   void OnBackPress();
   void LightStar(size_t i);

@@ -5,8 +5,6 @@
 
 #include "board/item.h"
 #include "effects/bezier_move.h"
-#include "engine/game_data.h"
-#include "engine/level_manager.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
 #include "runtime/prefabs/prefabs.h"
@@ -27,18 +25,13 @@ namespace Bramble::UI {
 void GamePlayPage::OnItemDestroy(const Tessera::Item& item) {
   if (!item.baseData) return;
   const int32_t goal = EngineLink::CheckTarget(*item.baseData);
-  Tessera::GameData* game = Tessera::LevelManager::Instance().gameData.get();
-  if (goal < 0 || game == nullptr || static_cast<size_t>(goal) >= game->targetCount.size()) return;
+  const EngineLink::GoalTake take = EngineLink::TakeGoalPiece(goal);
+  if (take == EngineLink::GoalTake::NoGoal) return;
   const auto i = static_cast<size_t>(goal);
-
-  int32_t& left = game->targetCount[i];
-  if (left < 1) {
-    left = 0;
+  if (take == EngineLink::GoalTake::AlreadyMet) {
     if (i < TARGET_SLOTS) MarkGoalDone(i);
     return;
   }
-  // The win check reads this counter: it drops now, whether or not the goal has a slot to fly to.
-  --left;
   if (i < TARGET_SLOTS) LaunchCollectPiece(i, item);
 }
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/game_data.h"
-#include "engine/level_manager.h"
+#include "levels/level_data.h"
 #include "runtime/core/game_object.h"
 #include "runtime/tween/tweens.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/text.h"
+#include "ui/screens/engine_link.h"
 #include "ui/screens/game_play_page.h"
 #include "ui/screens/page_sound.h"
 
@@ -38,10 +38,10 @@ float ScoreBarFill(int32_t score, const Tessera::LevelData& level) {
 }  // namespace
 
 void GamePlayPage::OnUpdateScore() {
-  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
-  if (!engine.gameData || !engine.data) return;
-  const int32_t score = engine.gameData->totalScore;
-  const Tessera::LevelData& level = *engine.data;
+  const Tessera::LevelData* playing = EngineLink::CurrentLevelData();
+  if (playing == nullptr) return;
+  const int32_t score = EngineLink::TotalScore();
+  const Tessera::LevelData& level = *playing;
   if (rt::Text* text = m_ScoreText.Get()) text->text = std::to_string(score);
 
   if (rt::Image* bar = m_ScoreBar.Get()) {

@@ -1,7 +1,6 @@
 #include "ui/screens/guide_page.h"
 
 #include "app/noti_const.h"
-#include "engine/level_guide_manager.h"
 #include "levels/level_data.h"
 #include "runtime/core/game_object.h"
 #include "runtime/render/sprite.h"
@@ -9,6 +8,7 @@
 #include "runtime/ui/canvas_group.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/rect_transform.h"
+#include "ui/screens/engine_link.h"
 #include "ui/screens/view_children.h"
 
 namespace Bramble::UI {
@@ -24,9 +24,7 @@ GuidePage::GuidePage() : PageOf(UIType::Normal, UIMode::DoNothing, UICollider::N
 }
 
 void GuidePage::InstallGuideHooks() {
-  Tessera::GuidePageHooks& hooks = Tessera::GuidePageHooks::Get();
-  hooks.showPage = [] { ShowPage<GuidePage>(); };
-  hooks.closePage = [] { ClosePage<GuidePage>(); };
+  EngineLink::InstallGuidePage([] { ShowPage<GuidePage>(); }, [] { ClosePage<GuidePage>(); });
 }
 
 void GuidePage::Awake(rt::GameObject& view) {

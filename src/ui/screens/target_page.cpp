@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/noti_const.h"
-#include "engine/level_manager.h"
 #include "runtime/core/game_object.h"
 #include "runtime/tween/tweens.h"
 #include "runtime/ui/canvas_group.h"
@@ -67,9 +66,9 @@ void TargetPage::Refresh() {
   for (const rt::Ref<rt::Image>& target : targets_) {
     if (rt::Image* image = target.Get()) image->gameObject().SetActive(false);
   }
-  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
-  if (!engine.data) return;
-  const std::vector<Tessera::CollectData>& goals = engine.data->targetList;
+  const Tessera::LevelData* level = EngineLink::CurrentLevelData();
+  if (level == nullptr) return;
+  const std::vector<Tessera::CollectData>& goals = level->targetList;
   for (size_t i = 0; i < GOAL_IMAGES && i < goals.size(); ++i) {
     rt::Image* image = targets_[i].Get();
     if (image == nullptr) continue;
