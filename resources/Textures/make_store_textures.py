@@ -226,8 +226,8 @@ def discount_badge():
 
 def strike():
     """The red stroke over a full price, 120 x 24."""
-    return svg(120, 24, path('M6,18 L114,6', stroke='#ffffff', width=8) + path('M6,18 L114,6', stroke='#e0263f',
-                                                                              width=4.5))
+    return svg(120, 24, path('M8,16 L112,8', stroke='#ffffff', width=5, opacity=0.8) +
+               path('M8,16 L112,8', stroke='#e0263f', width=2.5))
 
 
 def pictures():

@@ -19,6 +19,7 @@
 #include "runtime/prefs/store_lock.h"
 #include "runtime/resources/resources.h"
 #include "session/program.h"
+#include "ui/shop/sim_native_layer.h"
 
 #ifdef TESSERA_HAS_WINDOW
 #include "runtime/backend/sdl/backend.h"
@@ -37,6 +38,8 @@ struct Options {
   bool stats = false;
   double statsAfter = 0;
   bool softwareRenderer = false;
+  std::string native = "none";
+  std::string nativeSettings;
 };
 
 void Fail(const std::string& message) { std::fprintf(stderr, "tessera: %s\n", message.c_str()); }
@@ -80,6 +83,18 @@ int Run(const Options& options) {
     return 2;
   }
 
+  std::optional<Tessera::SimNativeSettings> simSettings;
+  if (options.native == "sim") {
+    const fs::path file = options.nativeSettings.empty() ? Bramble::UI::SimNativeLayer::DefaultSettingsFile(dataDir)
+                                                         : fs::path(options.nativeSettings);
+    std::string error;
+    simSettings = Tessera::SimNativeSettings::Load(file, error);
+    if (!simSettings) {
+      Fail(fmt::format("the test native layer's settings {} cannot be used: {}", file.string(), error));
+      return 2;
+    }
+  }
+
 #ifdef TESSERA_HAS_WINDOW
   // The window first, so that the game is laid out on its screen from the start; the App goes
   // before the window that plays its sounds.
@@ -95,7 +110,11 @@ int Run(const Options& options) {
   std::printf("Tessera: seed %u (replay with --seed %u)\n", seed, seed);
   window->Attach(app);
 
+  // The test store answers the program from its first request (the start-up ads) on.
+  std::optional<Bramble::UI::SimNativeLayer> sim;
+  if (simSettings) sim.emplace(std::move(*simSettings), false);
   const Tessera::Program program({.level = options.level, .developer = options.dev});
+  if (sim) sim->ShowOnScene();
   const rt::sdl::FrameStats stats = window->RunLoop(app, {.statsAfter = options.statsAfter});
   if (options.stats) {
     std::printf("%s\n", stats.Summary().c_str());
@@ -123,6 +142,15 @@ int main(int argc, char** argv) {
   cli.add_flag("--dev", options.dev,
                "Developer mode: the editor's answers and keys (D clears the save, T the newcomer offer, N/P next "
                "and previous level, Space and Q the board's debug steps and a test shake of the camera)");
+  cli.add_option("--native", options.native,
+                 "none: no native layer (ads, store and offers quietly do nothing); sim: a test native layer drawn "
+                 "by the game, so every purchase, video and ad can be tried without money changing hands")
+      ->type_name("none|sim")
+      ->check(CLI::IsMember({"none", "sim"}));
+  cli.add_option("--native-settings", options.nativeSettings,
+                 "With --native sim: what the test layer has on offer (default: native-sim.json in the save's "
+                 "folder; no file: everything; see docs/store.md)")
+      ->type_name("FILE");
   cli.add_flag("--stats", options.stats, "Print the frame times at exit");
   cli.add_option("--stats-after", options.statsAfter,
                  "With --stats: leave out the frames of the first SECONDS (start-up and goal preview)")

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tools/game_picture.h"
+#include "ui/screens/game_screens.h"
 #include "tools/level_file_overlay.h"
 
 namespace Tessera::Tools {
@@ -17,6 +18,8 @@ namespace {
 constexpr int kLargestSide = 16384;
 // Game time a picture may wait for: far beyond any level's start, short enough to step through.
 constexpr double kLatestMoment = 3600;
+// Long enough for any page to pop, fade or slide in.
+constexpr double kPageArrival = 1;
 
 std::optional<int> ParseSide(std::string_view text) {
   int value = 0;
@@ -38,11 +41,20 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 }
 
 #ifdef TESSERA_HAS_RENDERER
-// The picture stepped for `seconds`, drawn into `out`; `what` names it in the line written.
-int Draw(const Console& console, GamePicture* picture, PictureSize size, double seconds, const std::string& what,
-         const std::string& out) {
+// The picture stepped for `seconds` (and the page opened then, once it has arrived), drawn into `out`;
+// `what` names it in the line written.
+int Draw(const Console& console, GamePicture* picture, PictureSize size, double seconds, const std::string& page,
+         std::string what, const std::string& out) {
   if (picture == nullptr) return kExitProblems;
   picture->Advance(seconds);
+  if (!page.empty()) {
+    if (!Bramble::UI::ShowGameScreen(page)) {
+      console.err << fmt::format("render: there is no page \"{}\"\n", page);
+      return kExitProblems;
+    }
+    picture->Advance(kPageArrival);
+    what = fmt::format("{} over {}", page, what);
+  }
   const rt::sdl::PixelImage image = picture->Render();
   if (!image.SavePng(out)) {
     console.err << fmt::format("render: cannot write {}\n", out);
@@ -66,6 +78,8 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
   command.add_option("--size", size_, "Picture size in pixels (default 480x800)")->type_name("WxH");
   command.add_option("--at", at_, "Game seconds after the level starts, or the program (default 1)")
       ->type_name("SECONDS");
+  command.add_option("--page", page_, "Open this page by class name at that moment (IAPPage, GiftPage, ...)")
+      ->type_name("NAME");
   AddSeedOption(command, seed_);
   AddResourcesOption(command, resources_);
   command.footer(
@@ -90,7 +104,7 @@ int RenderCommand::Run(const Console& console) {
   const ResourceScope resources(resources_);
   if (home_) {
     const auto picture = GamePicture::StartHome(*size, seed_, console.err);
-    return Draw(console, picture.get(), *size, at_, "the home screen", out_);
+    return Draw(console, picture.get(), *size, at_, page_, "the home screen", out_);
   }
   ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
   PrintProblems(console, chosen);
@@ -100,7 +114,7 @@ int RenderCommand::Run(const Console& console) {
   }
   InstallStandIn(chosen);
   const auto picture = GamePicture::Start(chosen.level, *size, seed_, console.err);
-  return Draw(console, picture.get(), *size, at_, fmt::format("level {}", chosen.level), out_);
+  return Draw(console, picture.get(), *size, at_, page_, fmt::format("level {}", chosen.level), out_);
 #else
   console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";
   return kExitUsage;

@@ -1,7 +1,8 @@
 // `tessera-cli render (--level N | --level-file FILE | --home) --out FILE.png [--size WxH] [--at SECONDS]
-// [--seed S] [--resources DIR]`: draws the game screen (board, HUD) of a fresh game, or the home screen of
-// the program as it opens, at that moment through SDL's software renderer, without a display, and writes
-// it as a PNG file.
+// [--page NAME] [--seed S] [--resources DIR]`: draws the game screen (board, HUD) of a fresh game, or the
+// home screen of the program as it opens, at that moment through SDL's software renderer, without a
+// display, and writes it as a PNG file; with --page, a page opened over it by class name once it has
+// finished arriving.
 // Exit 0 when the picture is written, 1 when the level is rejected or nothing could be drawn or written,
 // 2 on a usage error or in a build without the renderer.
 #pragma once
@@ -22,6 +23,7 @@ class RenderCommand : public Command {
  private:
   LevelOptions level_;
   bool home_ = false;
+  std::string page_;
   std::string out_;
   std::string size_ = "480x800";
   double at_ = 1.0;

@@ -63,6 +63,7 @@ TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
       {{"--level", "99999", "--out", out.string()}, 1, "cannot be drawn"},
       {{"--level-file", (Fixtures() / "run" / "win-in-one.txt").string(), "--out", out.string()}, 1,
        "cannot be drawn"},
+      {{"--level", "1", "--out", out.string(), "--page", "NoSuchPage"}, 1, "there is no page \"NoSuchPage\""},
 #endif
   };
   for (const Case& c : cases) {
@@ -102,6 +103,11 @@ TEST(RenderCommandTest, WritesThePictureOfALevelFile) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("level 42"));
   EXPECT_EQ(PngSize(out), (std::array<uint32_t, 2>{240, 400}));
+
+  const auto store = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
+                              out.string(), "--page", "IAPPage"});
+  ASSERT_EQ(store.exitCode, 0) << store.err;
+  EXPECT_THAT(store.out, HasSubstr("IAPPage over level 42"));
 
   const auto unwritable = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(),
                                    "--out", (out / "inside-a-file.png").string()});
