@@ -155,9 +155,12 @@ void LevelManager::OnGameWin() {
   // Every win records at least one star, even below the first threshold.
   const int32_t stars = score >= data->star3 ? 3 : score < data->star2 ? 1 : 2;
   GameRequests& outside = LevelRequests::Game();
-  outside.LevelComplete(level, stars, score);
-  if (outside.GetCurrentLevel() > 14) outside.AddTotalLevelWinTimeAfter15(1);
-  outside.AddPerLevelWinTime(level, 1);
+  const bool stored = outside.StoreTogether([&] {
+    outside.LevelComplete(level, stars, score);
+    if (outside.GetCurrentLevel() > 14) outside.AddTotalLevelWinTimeAfter15(1);
+    outside.AddPerLevelWinTime(level, 1);
+  });
+  if (!stored) rt::Debug::LogErrorf("LevelManager: the win of level {} could not be stored", level);
   if (!hasFirstLose) outside.SendLevelRequest(GameRequests::FINISH_LEVEL, level);
   outside.ShowPage(GAME_WIN_PAGE);
 }

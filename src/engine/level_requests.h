@@ -41,6 +41,9 @@ class GameRequests {
   virtual void LevelComplete(int32_t level, int32_t stars, int32_t score) = 0;
   virtual void AddTotalLevelWinTimeAfter15(int32_t time) = 0;
   virtual void AddPerLevelWinTime(int32_t level, int32_t time) = 0;
+  // Runs the progress writes of one event (a win: level, stars, score and win counts) so that all
+  // of them are kept or none is, even if the game dies half-way. False when they were not stored.
+  virtual bool StoreTogether(const std::function<void()>& writes) = 0;
 
   // --- Boosters: the one selected on the game screen (NONE in ordinary play), spending one
   // (false when none is left) and selecting another.
@@ -82,6 +85,10 @@ class FirstLaunchRequests : public GameRequests {
   void LevelComplete(int32_t, int32_t, int32_t) override {}
   void AddTotalLevelWinTimeAfter15(int32_t) override {}
   void AddPerLevelWinTime(int32_t, int32_t) override {}
+  bool StoreTogether(const std::function<void()>& writes) override {
+    writes();
+    return true;
+  }
   PropType UsingProp() override { return PropType::NONE; }
   bool SpendProp(PropType) override { return false; }
   void SetUsingProp(PropType) override {}

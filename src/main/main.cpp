@@ -136,7 +136,12 @@ int main(int argc, char** argv) {
   cli.add_option("--level", options.level, "Start straight in this level, past the home screen")
       ->check(CLI::PositiveNumber);
   cli.add_option("--seed", options.seed, "Seed of the game's randomness (default: a new one, printed at start)");
-  cli.add_option("--data-dir", options.dataDir, "Folder of the player's save, prefs.db (default: the user's data folder)");
+  cli.add_option("--data-dir", options.dataDir, "Folder of the player's save, prefs.db (default: the user's data folder)")
+      ->check(CLI::Validator(
+          [](const std::string& dir) {
+            return dir.empty() ? std::string("an empty path names no folder") : std::string();
+          },
+          ""));
   cli.add_option("--resources", options.resources, "Folder of the game's content (default: found next to the program)")
       ->check(CLI::ExistingDirectory);
   cli.add_flag("--dev", options.dev,

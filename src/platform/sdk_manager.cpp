@@ -22,6 +22,8 @@ using Tessera::SDKID;
 
 namespace {
 
+constexpr int32_t kLargestReward = 100000;
+
 std::string_view TextOf(const std::optional<std::string>& text) {
   return text ? std::string_view(*text) : std::string_view();
 }
@@ -103,7 +105,10 @@ void SDKManager::OnSDKMessage(std::string_view jsonString) {
         break;
       case SDKID::buyCoinsResult: HandleCoinsRequest(TextOf(data.stringValue), TextOf(data.stringValue2)); break;
       case SDKID::adjustZaruda: HandleAdjustZaruda(data); break;
-      default: break;
+      default:
+        rt::Debug::LogWarning("SDKManager: callback " + std::to_string(data.ID) +
+                              " is not one the game answers; ignored");
+        break;
     }
   } catch (const std::exception& e) {
     rt::Debug::LogError("SDKManager: callback " + std::to_string(data.ID) + " failed: " + e.what());
@@ -128,8 +133,9 @@ void SDKManager::OnTaskReward(const SDKData& data) {
 }
 
 bool SDKManager::GrantReward(const SDKData& data) {
-  // A reward never takes coins away: a negative amount is a fault of the sender.
-  if (data.intValue < 0) {
+  // A reward never takes coins away, and none pays more than the store's largest pack many times
+  // over: either is a fault of the sender.
+  if (data.intValue < 0 || data.intValue > kLargestReward) {
     rt::Debug::LogError("SDKManager: reward of " + std::to_string(data.intValue) + " coins ignored");
     return false;
   }

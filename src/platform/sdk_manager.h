@@ -36,11 +36,14 @@ class SDKManager final : public rt::ComponentOf<SDKManager, Manager> {
 
   // --- Purchase fulfilment ------------------------------------------------------------------------
   // A purchase result: the product name is the text after the last "." of skuid. Coin packs,
-  // the ad removal and the offer packages are credited; any other name is ignored.
+  // the ad removal and the offer packages are credited, in one transaction with the order id,
+  // which is credited once however often the store delivers it; a purchase without a request
+  // (restored, delayed) is credited all the same. Any other name is ignored with a log line.
   void HandleCoinsRequest(std::string_view skuid, std::string_view orderID);
   // An offer package bought: statistics, every product credited, the timed offer ended, ads
   // removed, the package marked as bought; then "REMOVE_ADS" and "BUY_HOTSALE_COMPLETE".
-  void HandleHotSaleBuy(std::string_view type);
+  // False (nothing done) for a package the catalogue does not have.
+  bool HandleHotSaleBuy(std::string_view type);
   // A revenue report (Resp 1) goes to analytics as a payment and a product revenue.
   void HandleAdjustZaruda(const Tessera::SDKData& sdata);
   // Requests buyCoinsStatistics with a PayData, then counts one purchase.

@@ -1,4 +1,6 @@
 // Purchase fulfilment of the bridge manager: what each store product credits.
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
@@ -10,8 +12,11 @@
 #include "platform/sdk_manager.h"
 #include "platform/sdk_names.h"
 #include "platform/store_products.h"
+#include "progress/fulfilled_orders.h"
 #include "progress/hot_sale_helper.h"
 #include "progress/init_script.h"
+#include "runtime/log/debug.h"
+#include "runtime/prefs/prefs_store.h"
 
 using Tessera::CoinPack;
 using Tessera::InitScript;
@@ -35,26 +40,47 @@ std::optional<Tessera::PropType> BoosterOf(Tessera::ProductType type) {
 
 }  // namespace
 
-void SDKManager::HandleCoinsRequest(std::string_view skuid, std::string_view) {
+void SDKManager::HandleCoinsRequest(std::string_view skuid, std::string_view orderID) {
   const std::string_view name = Tessera::ProductNameOf(skuid);
-  if (const CoinPack* pack = Tessera::FindCoinPack(name)) {
-    if (pack->removesAds) DoRemoveAD();
-    buyCoinsStatistics(kStoreSource, pack->payMoney, pack->coins, "");
-    AddCoins(pack->coins);
-    AddExtenditure(pack->payMoney);
-  } else if (name == SKUID::RemoveAD) {
-    buyCoinsStatistics(kStoreSource, kRemoveAdsPrice, kRemoveAdsCoinCount, kRemoveAdsProductID);
-    AddExtenditure(kRemoveAdsPrice);
-    DoRemoveAD();
-    facade().SendMessageCommand(NotiConst::BUY_REMOVE_COMPLETE);
-  } else if (Tessera::IsOfferPackage(name)) {
-    HandleHotSaleBuy(name);
+  const CoinPack* pack = Tessera::FindCoinPack(name);
+  if (pack == nullptr && name != SKUID::RemoveAD && !Tessera::IsOfferPackage(name)) {
+    rt::Debug::LogWarningf("SDKManager: purchase of an unknown product ignored: {}", nlohmann::json(skuid).dump());
+    return;
   }
+  if (orderID.size() > Tessera::FulfilledOrders::kLongestOrderId) {
+    rt::Debug::LogWarningf("SDKManager: purchase of {} ignored: its order id is {} bytes long", name, orderID.size());
+    return;
+  }
+  // A purchase without an order id cannot be told from a redelivery: it is credited each time.
+  if (!orderID.empty() && Tessera::FulfilledOrders::Contains(orderID)) {
+    rt::Debug::LogWarningf("SDKManager: order {} of {} was credited already; ignored", nlohmann::json(orderID).dump(),
+                           name);
+    return;
+  }
+  // The credit, its counters and the order id are kept together or not at all, even if the
+  // game dies half-way.
+  const bool stored = rt::Prefs::Get().RunInTransaction([&] {
+    if (pack != nullptr) {
+      if (pack->removesAds) DoRemoveAD();
+      buyCoinsStatistics(kStoreSource, pack->payMoney, pack->coins, "");
+      AddCoins(pack->coins);
+      AddExtenditure(pack->payMoney);
+    } else if (name == SKUID::RemoveAD) {
+      buyCoinsStatistics(kStoreSource, kRemoveAdsPrice, kRemoveAdsCoinCount, kRemoveAdsProductID);
+      AddExtenditure(kRemoveAdsPrice);
+      DoRemoveAD();
+      facade().SendMessageCommand(NotiConst::BUY_REMOVE_COMPLETE);
+    } else if (!HandleHotSaleBuy(name)) {
+      return false;
+    }
+    return orderID.empty() || Tessera::FulfilledOrders::Remember(orderID);
+  });
+  if (!stored) rt::Debug::LogErrorf("SDKManager: the purchase of {} could not be stored", name);
 }
 
-void SDKManager::HandleHotSaleBuy(std::string_view type) {
+bool SDKManager::HandleHotSaleBuy(std::string_view type) {
   const Tessera::HotSaleData* package = Tessera::HotSaleHelper::GetHotSaleData(type);
-  if (package == nullptr) return;
+  if (package == nullptr) return false;
   buyCoinsStatistics(kStoreSource, package->discountedPrice, 0, type);
   for (const Tessera::ProductData& product : package->products) {
     if (product.type == Tessera::ProductType::COIN) {
@@ -71,6 +97,7 @@ void SDKManager::HandleHotSaleBuy(std::string_view type) {
   // Every package removes ads, announced even when they were removed already.
   RemoveADCommand::Run();
   facade().SendMessageCommand(NotiConst::BUY_HOTSALE_COMPLETE);
+  return true;
 }
 
 void SDKManager::HandleAdjustZaruda(const Tessera::SDKData& sdata) {

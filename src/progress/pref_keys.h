@@ -41,6 +41,7 @@ inline constexpr std::string_view NEWCOMER_PACKAGE_BUYED = "/NEWCOMER_PACKAGE_BU
 inline constexpr std::string_view TOTAL_NEWCOMER_PACKAGE_SHOW_TIMES = "/TOTAL_NEWCOMER_PACKAGE_SHOW_TIMES/";
 inline constexpr std::string_view NEXT_NEWCOMER_PACKAGE_SHOW_TICKS = "/NEXT_NEWCOMER_PACKAGE_SHOW_TICKS/";
 inline constexpr std::string_view TIME_LIMIT_HOTSALE_EXPIRE_TICKS = "/TIME_LIMIT_HOTSALE_EXPIRE_TICKS/";
+inline constexpr std::string_view FULFILLED_ORDER = "/FULFILLED_ORDER/";  // + the store's order id
 // The only key without slashes.
 inline constexpr std::string_view CURRENT_TIME_LIMIT_HOTSALE_TYPE = "CURRENT_TIME_LIMIT_HOTSALE_TYPE";
 // The two sound switches, kept by the sound service.

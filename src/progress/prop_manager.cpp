@@ -55,15 +55,17 @@ int32_t PropManager::BuyThreeProp(PropType type) {
   const int32_t count = GetPropCount(type);
   if (static_cast<int64_t>(count) + 3 > MAX_PROP_COUNT) return BUY_REFUSED;
 
-  // Boosters and coins change together or not at all, even if the game dies in between.
+  // Boosters, coins and the coins-spent counter change together or not at all, even if the game
+  // dies in between.
   rt::PlayerPrefs& prefs = rt::Prefs::Get();
   const bool stored = prefs.RunInTransaction([&] {
     if (!prefs.SetInt(PrefKeys::PropCount(type), count + 3)) return false;
-    InitScript::AddCoinsCount(-cost);  // a write that fails here fails the whole transaction
+    // A write that fails in these fails the whole transaction.
+    InitScript::AddCoinsCount(-cost);
+    InitScript::AddTotalCoinUse(cost);
     return true;
   });
   if (!stored) return BUY_REFUSED;
-  InitScript::AddTotalCoinUse(cost);
   ProgressPlatform::Get().SendBuyProp(ConsumeData(std::string(ToString(type)), cost, 3));
   return BUY_DONE;
 }

@@ -8,6 +8,7 @@
 #include "progress/milestones.h"
 #include "progress/prop_manager.h"
 #include "runtime/core/app.h"
+#include "runtime/prefs/prefs_store.h"
 #include "ui/screens/game_screens.h"
 
 namespace Tessera {
@@ -32,6 +33,15 @@ void ProgramRequests::LevelComplete(int32_t level, int32_t stars, int32_t score)
 void ProgramRequests::AddTotalLevelWinTimeAfter15(int32_t time) { InitScript::AddTotalLevelWinTimeAfter15(time); }
 
 void ProgramRequests::AddPerLevelWinTime(int32_t level, int32_t time) { InitScript::AddPerLevelWinTime(level, time); }
+
+bool ProgramRequests::StoreTogether(const std::function<void()>& writes) {
+  const bool stored = rt::Prefs::Get().RunInTransaction([&] {
+    writes();
+    return true;  // a write that failed inside spoils the transaction by itself
+  });
+  everythingStored_ = everythingStored_ && stored;
+  return stored;
+}
 
 PropType ProgramRequests::UsingProp() {
   const PropManager* props = PropManager::Instance();

@@ -25,6 +25,8 @@ class ProgramRequests final : public FirstLaunchRequests {
 
   // The last won level reported in this run; none before the first win.
   const std::optional<LevelCompleteData>& lastCompletion() const { return lastCompletion_; }
+  // False once a group of progress writes (a win) could not be stored in this run.
+  bool everythingStored() const { return everythingStored_; }
 
   void SendLevelRequest(int32_t sdkId, int32_t level) override;
   void ReportStartLevelMilestones(int32_t level) override;
@@ -33,6 +35,7 @@ class ProgramRequests final : public FirstLaunchRequests {
   void LevelComplete(int32_t level, int32_t stars, int32_t score) override;
   void AddTotalLevelWinTimeAfter15(int32_t time) override;
   void AddPerLevelWinTime(int32_t level, int32_t time) override;
+  bool StoreTogether(const std::function<void()>& writes) override;
   PropType UsingProp() override;
   bool SpendProp(PropType type) override;
   void SetUsingProp(PropType type) override;
@@ -40,6 +43,7 @@ class ProgramRequests final : public FirstLaunchRequests {
 
  private:
   std::optional<LevelCompleteData> lastCompletion_;
+  bool everythingStored_ = true;
 };
 
 }  // namespace Tessera

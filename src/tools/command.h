@@ -14,6 +14,16 @@ enum ExitCode : int {
   kExitUsage = 2,     // the command line could not be understood
 };
 
+// For a folder or file option: an empty value names nothing, and taking it as "not given" would
+// quietly play on another store or other resources than the user meant.
+inline CLI::Validator NotEmpty() {
+  return CLI::Validator(
+      [](const std::string& value) {
+        return value.empty() ? std::string("an empty path names nothing") : std::string();
+      },
+      "");
+}
+
 // Where a command writes: results on `out`, notes and errors on `err`.
 struct Console {
   std::ostream& out;

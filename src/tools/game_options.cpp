@@ -17,6 +17,7 @@ CLI::Option* AddLevelOptions(CLI::App& command, LevelOptions& options, std::stri
       command
           .add_option("--level-file", options.file,
                       fmt::format("{} this level file in place of \"Levels/N\", N being the number the file says", verb))
+          ->check(NotEmpty())
           ->type_name("FILE");
   level->excludes(file);
   return level;
@@ -33,7 +34,9 @@ void AddSeedOption(CLI::App& command, uint32_t& seed, std::string_view help) {
 }
 
 void AddResourcesOption(CLI::App& command, std::string& root) {
-  command.add_option("--resources", root, "Resource root (default: the game's own resources)")->type_name("DIR");
+  command.add_option("--resources", root, "Resource root (default: the game's own resources)")
+      ->check(CLI::ExistingDirectory.description(""))
+      ->type_name("DIR");
 }
 
 void AddMaxSecondsOption(CLI::App& command, double& seconds, std::string_view what) {

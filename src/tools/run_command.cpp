@@ -29,7 +29,12 @@ struct ScriptText {
 ScriptText ReadScript(const std::string& path) {
   if (path.empty()) return {std::string(), "script", {}};
   if (path == "-") {
-    std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    std::string text;
+    char chunk[4096];
+    while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
+      text.append(chunk, static_cast<size_t>(std::cin.gcount()));
+      if (text.size() > kLargestTextFile) return {std::nullopt, "stdin", "the script on stdin is too large"};
+    }
     if (std::cin.bad()) return {std::nullopt, "stdin", "the script could not be read from stdin"};
     return {std::move(text), "stdin", {}};
   }
@@ -46,12 +51,14 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
   command
       .add_option("--script", script_,
                   "The touches to play, one command per line ('-' reads stdin); none: the game is left to settle")
+      ->check(NotEmpty())
       ->type_name("FILE|-");
   command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
   AddResourcesOption(command, resources_);
   command
       .add_option("--data-dir", dataDir_,
                   "Play on the store prefs.db in this folder (default: a fresh save in memory, nothing kept)")
+      ->check(NotEmpty())
       ->type_name("DIR");
   command
       .add_option("--native", native_,
@@ -75,8 +82,9 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
       "--json events: state {state,prev}, sdk {id[,data]} (with --native recording), sound {path,volume},\n"
       "log {level,text}, board {rows,cols,cells} (dump), and last end {result: win|lose|undecided|timeout,\n"
       "score, moves (left), targets (still needed per goal), stars}.\n"
-      "Exit codes: 0 the run completed (a timeout too), 1 the level was rejected (its problems on stderr),\n"
-      "2 usage error or a script line that cannot be used (with its line number).");
+      "Exit codes: 0 the run completed (a timeout too), 1 the level was rejected (its problems on stderr)\n"
+      "or the store of --data-dir could not be used or could not keep the win, 2 usage error or a script\n"
+      "line that cannot be used (with its line number).");
   return command;
 }
 
@@ -125,7 +133,8 @@ int RunCommand::Run(const Console& console) {
   TraceWriter trace(console.out, json_ ? TraceFormat::Json : TraceFormat::Text);
   switch (PlayScriptedGame(setup, script, scriptText.name, trace, console.err)) {
     case RunOutcome::Played: return kExitOk;
-    case RunOutcome::NotStarted: return kExitProblems;
+    case RunOutcome::NotStarted:
+    case RunOutcome::NotStored: return kExitProblems;
     case RunOutcome::BadScript: return kExitUsage;
   }
   return kExitOk;

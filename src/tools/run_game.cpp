@@ -51,6 +51,12 @@ class ScriptedGame {
   }
 
   RunOutcome Play(const Script& script) {
+    // The store fell back to memory: the run would seem to play on it and keep nothing.
+    if (!setup_.dataDir.empty() && headless_.prefs().Path().empty()) {
+      err_ << fmt::format("run: the store in {} cannot be used (the reason is logged above); nothing was played\n",
+                          setup_.dataDir.string());
+      return RunOutcome::NotStored;
+    }
     LevelManager& level = LevelManager::Instance();
     recorder_.Watch(level);
     program_->RunUntilReady();
@@ -70,6 +76,10 @@ class ScriptedGame {
     }
     StepUntil([this] { return AtRest(); });
     recorder_.writer().End(TraceRecorder::Now(), EndRecord());
+    if (!program_->requests().everythingStored()) {
+      err_ << fmt::format("run: the win of level {} could not be stored (the reason is logged above)\n", setup_.level);
+      return RunOutcome::NotStored;
+    }
     return RunOutcome::Played;
   }
 

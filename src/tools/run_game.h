@@ -27,6 +27,7 @@ enum class RunOutcome {
   Played,      // the end record is written
   NotStarted,  // the game did not start the level (the reason is on `err`)
   BadScript,   // a script line names a cell the board does not have (on `err`, with its line)
+  NotStored,   // the store of `dataDir` could not be used, or the win could not be stored (on `err`)
 };
 
 // Plays `script` to its end, then until the board is at rest or the game is over, and writes the end

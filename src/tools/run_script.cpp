@@ -6,8 +6,14 @@
 #include <cmath>
 #include <optional>
 
+#include "tools/tool_output.h"
+
 namespace Tessera::Tools {
 namespace {
+
+// A word of the script as an error shows it: quoted, with control bytes escaped and bytes that are
+// not UTF-8 replaced, so that nothing raw reaches the terminal.
+std::string Quoted(std::string_view word) { return QuotedText(std::string(word)); }
 
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
@@ -69,7 +75,7 @@ std::optional<PropType> BoosterNamed(std::string_view name) {
 std::string ReadCell(const std::vector<std::string_view>& words, size_t first, BoardCell& cell) {
   for (size_t i = first; i < first + 2; ++i) {
     if (!Coordinate(words[i])) {
-      return fmt::format("expected a row or column number (0 or more), found \"{}\"", words[i]);
+      return fmt::format("expected a row or column number (0 or more), found {}", Quoted(words[i]));
     }
   }
   cell = BoardCell{*Coordinate(words[first]), *Coordinate(words[first + 1])};
@@ -83,8 +89,8 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
     if (candidate.verb == words.front()) shape = &candidate;
   }
   if (shape == nullptr) {
-    return fmt::format("unknown command \"{}\" (swap, drag, tap, booster, wait, settle, continue, dump)",
-                       words.front());
+    return fmt::format("unknown command {} (swap, drag, tap, booster, wait, settle, continue, dump)",
+                       Quoted(words.front()));
   }
   const size_t found = words.size() - 1;
   if (found != shape->arguments) {
@@ -102,13 +108,13 @@ std::string ParseLine(const std::vector<std::string_view>& words, ScriptCommand&
       return ReadCell(words, 1, command.from);
     case ScriptVerb::Booster: {
       const auto booster = BoosterNamed(words[1]);
-      if (!booster) return fmt::format("unknown booster \"{}\" (hammer, cross, colorful)", words[1]);
+      if (!booster) return fmt::format("unknown booster {} (hammer, cross, colorful)", Quoted(words[1]));
       command.booster = *booster;
       return ReadCell(words, 2, command.from);
     }
     case ScriptVerb::Wait: {
       const auto seconds = Seconds(words[1]);
-      if (!seconds) return fmt::format("expected seconds (a number, 0 or more), found \"{}\"", words[1]);
+      if (!seconds) return fmt::format("expected seconds (a number, 0 or more), found {}", Quoted(words[1]));
       command.seconds = *seconds;
       return {};
     }
@@ -131,6 +137,11 @@ Script ParseScript(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > kLongestLine) {
+      script.errors.push_back(ScriptError{
+          number, fmt::format("the line is {} bytes long; a line holds at most {}", line.size(), kLongestLine)});
+      continue;
+    }
     line = line.substr(0, line.find('#'));
     const std::vector<std::string_view> words = Words(line);
     if (words.empty()) continue;

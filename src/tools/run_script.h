@@ -38,7 +38,11 @@ struct Script {
   std::vector<ScriptError> errors;  // every line that could not be read, in order
 };
 
-// Reads the whole text; lines end with "\n" or "\r\n".
+// No command needs more; a longer line is an error, not a command read from its first bytes.
+inline constexpr size_t kLongestLine = 1000;
+
+// Reads the whole text; lines end with "\n" or "\r\n". Words from the text are quoted in the errors,
+// control bytes escaped and bytes that are not UTF-8 replaced.
 Script ParseScript(std::string_view text);
 
 // "moves.txt:3: swap needs 4 numbers (R1 C1 R2 C2), found 3".

@@ -55,19 +55,17 @@ bool IsPartOfStore(const fs::path& file, const fs::path& store) {
   return false;
 }
 
-// The store as it is, or none with the reason printed. Reading never creates a store.
+// The store as it is, opened only to read: a damaged store is left as it is for the game to deal
+// with, and one the user may only read can still be shown. None, with the reason printed, otherwise.
 std::optional<rt::PlayerPrefs> OpenExisting(const fs::path& store, const Console& console, std::string_view verb) {
   std::error_code error;
   if (!fs::exists(store, error)) {
     console.err << fmt::format("save {}: there is no preference store at {}\n", verb, store.string());
     return std::nullopt;
   }
-  rt::PlayerPrefs prefs = rt::PlayerPrefs::Open(store);
-  // An in-memory store means the file could not be used; the reason has been logged.
-  if (prefs.Path().empty()) {
-    console.err << fmt::format("save {}: cannot open {}\n", verb, store.string());
-    return std::nullopt;
-  }
+  std::string reason;
+  std::optional<rt::PlayerPrefs> prefs = rt::PlayerPrefs::OpenReadOnly(store, &reason);
+  if (!prefs) console.err << fmt::format("save {}: cannot read {}: {}\n", verb, store.string(), reason);
   return prefs;
 }
 
@@ -79,6 +77,7 @@ CLI::App& SaveCommand::Declare(CLI::App& cli) {
   save.add_option("--data-dir", dataDir_,
                   fmt::format("Folder holding the store {} (default: {})", rt::kPrefsFileName,
                               rt::DefaultDataDirectory().string()))
+      ->check(NotEmpty())
       ->type_name("DIR");
   save.add_flag("--json", json_, "Print results as JSON, one object per line");
   save.footer(

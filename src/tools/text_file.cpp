@@ -15,7 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uintmax_t kMaxBytes = 64 * 1024 * 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 TextFile Failure(std::string error) { return TextFile{std::nullopt, std::move(error)}; }
@@ -43,7 +42,7 @@ TextFile ReadTextFile(const fs::path& path) {
   if (fs::is_directory(status)) return Failure("it is a folder, not a file");
   if (!fs::is_regular_file(status)) return Failure("it is not a regular file");
   const uintmax_t size = fs::file_size(path, error);
-  if (!error && size > kMaxBytes) return Failure("it is too large (" + std::to_string(size) + " bytes)");
+  if (!error && size > kLargestTextFile) return Failure("it is too large (" + std::to_string(size) + " bytes)");
 
   std::ifstream in(path, std::ios::binary);
   if (!in) return Failure(ErrnoText());
@@ -56,6 +55,11 @@ TextFile ReadTextFile(const fs::path& path) {
 }
 
 std::string WriteTextFile(const fs::path& path, std::string_view text) {
+  // Renaming over a link or a device would replace it by a regular file, not write where it points.
+  std::error_code statusError;
+  const fs::file_status existing = fs::symlink_status(path, statusError);
+  if (fs::is_symlink(existing)) return path.string() + " is a symbolic link; name the file it points to";
+  if (fs::exists(existing) && !fs::is_regular_file(existing)) return path.string() + " is not a regular file";
   // mkstemp's mode (owner only) is kept: a save document holds the player's purchases.
   std::string temporary = path.string() + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());

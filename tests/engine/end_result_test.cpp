@@ -112,6 +112,9 @@ TEST_F(Result, AWinIsCountedReportedAndShown) {
     level().OnGameWin();
     EXPECT_EQ(outside->winsAfter15, c.winsAfter15);
     EXPECT_EQ(outside->perLevelWins, (std::vector<std::pair<int32_t, int32_t>>{{9, 1}}));
+    // Level, stars, score and win counts are stored as one: a kill between them keeps none.
+    EXPECT_EQ(outside->storedGroups, 1);
+    EXPECT_EQ(outside->writesOutsideAGroup, 0);
     ASSERT_EQ(outside->requests.size(), c.finishReports);
     if (c.finishReports > 0) {
       EXPECT_EQ(outside->requests[0].sdkId, GameRequests::FINISH_LEVEL);

@@ -63,6 +63,9 @@ class RecordedGame final : public GameRequests {
   std::vector<std::vector<int32_t>> completions;  // level, stars, score
   std::vector<int32_t> winsAfter15;                     // the amounts counted
   std::vector<std::pair<int32_t, int32_t>> perLevelWins;  // level, amount
+  int32_t storedGroups = 0;       // StoreTogether calls
+  int32_t writesOutsideAGroup = 0;  // progress writes made outside any of them
+  bool inGroup = false;
   std::map<PropType, int32_t> stock;
   PropType selectedProp = PropType::NONE;
   std::vector<PropType> spent;
@@ -86,10 +89,24 @@ class RecordedGame final : public GameRequests {
   bool GetRemoveAds() override { return removeAds; }
   int32_t GetCurrentLevel() override { return currentLevel; }
   void LevelComplete(int32_t level, int32_t stars, int32_t score) override {
+    writesOutsideAGroup += inGroup ? 0 : 1;
     completions.push_back({level, stars, score});
   }
-  void AddTotalLevelWinTimeAfter15(int32_t time) override { winsAfter15.push_back(time); }
-  void AddPerLevelWinTime(int32_t level, int32_t time) override { perLevelWins.emplace_back(level, time); }
+  void AddTotalLevelWinTimeAfter15(int32_t time) override {
+    writesOutsideAGroup += inGroup ? 0 : 1;
+    winsAfter15.push_back(time);
+  }
+  void AddPerLevelWinTime(int32_t level, int32_t time) override {
+    writesOutsideAGroup += inGroup ? 0 : 1;
+    perLevelWins.emplace_back(level, time);
+  }
+  bool StoreTogether(const std::function<void()>& writes) override {
+    ++storedGroups;
+    inGroup = true;
+    writes();
+    inGroup = false;
+    return true;
+  }
   PropType UsingProp() override { return selectedProp; }
   bool SpendProp(PropType type) override;
   void SetUsingProp(PropType type) override { selectedProp = type; }

@@ -65,10 +65,12 @@ TEST_F(CallbackTest, OfferWallTaskCreditsCoinsWithoutCountingAVideo) {
   EXPECT_TRUE(bridge.requests().empty());
 }
 
-TEST_F(CallbackTest, RewardsThatWouldTakeOrOverflowCoinsAreRefused) {
+// No reward takes coins away or pays more than many of the largest pack at once.
+TEST_F(CallbackTest, NegativeOrHugeRewardsAreRefused) {
   InitScript::AddCoinsCount(300);
   for (const char* text : {R"({"ID":20,"intValue":-500,"stringValue":"video","stringValue2":"main"})",
-                           R"({"ID":20,"intValue":-1})",
+                           R"({"ID":20,"intValue":-1})", R"({"ID":20,"intValue":100001})",
+                           R"({"ID":20,"intValue":2000000000,"stringValue":"video","stringValue2":"main"})",
                            R"({"ID":20,"intValue":2147483648,"stringValue":"video","stringValue2":"main"})"}) {
     rt::LogCapture log;
     Deliver(text);
@@ -81,8 +83,8 @@ TEST_F(CallbackTest, RewardsThatWouldTakeOrOverflowCoinsAreRefused) {
 }
 
 TEST_F(CallbackTest, LargeRewardsSaturateTheBalance) {
-  InitScript::AddCoinsCount(2'000'000'000);
-  Deliver(R"({"ID":20,"intValue":2000000000})");
+  InitScript::AddCoinsCount(2'147'400'000);
+  Deliver(R"({"ID":20,"intValue":100000})");
   EXPECT_EQ(InitScript::GetCoinsCount(), 2147483647);
 }
 

@@ -102,6 +102,7 @@ TEST_F(SDKManagerTest, EveryCallbackIsLoggedAndUnknownIdsChangeNothing) {
     EXPECT_TRUE(log.Contains(std::string("jsonString:") + text, rt::LogLevel::Info)) << text;
   }
   EXPECT_EQ(log.Count(rt::LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(rt::LogLevel::Warning), 4u) << "each unknown id says it was ignored";
   EXPECT_TRUE(journal.names.empty());
   EXPECT_TRUE(bridge.requests().empty());
   EXPECT_TRUE(store().Keys().empty());

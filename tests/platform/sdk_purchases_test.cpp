@@ -6,8 +6,12 @@
 #include <string>
 
 #include "platform_fixture.h"
+#include "progress/fulfilled_orders.h"
 #include "progress/init_script.h"
 #include "progress/pref_keys.h"
+#include "runtime/log/debug.h"
+#include "support/failing_writes.h"
+#include "support/temp_dir.h"
 
 namespace platform_test {
 namespace {
@@ -15,8 +19,9 @@ namespace {
 using Tessera::InitScript;
 using Tessera::PropType;
 
-std::string PurchaseResult(std::string_view productId) {
-  return R"({"ID":40,"stringValue":")" + std::string(productId) + R"(","stringValue2":"order-7"})";
+std::string PurchaseResult(std::string_view productId, std::string_view orderId = "order-7") {
+  return R"({"ID":40,"stringValue":")" + std::string(productId) + R"(","stringValue2":")" + std::string(orderId) +
+         R"("})";
 }
 
 // Request ids in the order sent. The ad removal is 7, 5, 9: banner, native panel, icon hidden.
@@ -88,12 +93,60 @@ TEST_F(PurchaseTest, AdRemovalBoughtTwiceRecordsBothButRemovesAdsOnce) {
   EXPECT_EQ(InitScript::GetCoinsCount(), 0);
 
   bridge.ClearRequests();
-  Deliver(PurchaseResult("com.example.removeads"));
+  Deliver(PurchaseResult("com.example.removeads", "order-8"));
   EXPECT_EQ(bridge.RequestIds(), (Ids{43, 101, 101}));  // statistics, purchase count, second purchase
   EXPECT_EQ(Tokens(), (std::vector<std::string>{"mptime", "mpay02"}));
   EXPECT_FLOAT_EQ(InitScript::GetTotalExtenditure(), 3.98f);
   EXPECT_EQ(InitScript::GetTotalPayTimes(), 2);
   EXPECT_EQ(journal.names, (std::vector<std::string>{"BUY_REMOVE_COMPLETE", "BUY_REMOVE_COMPLETE"}));
+}
+
+// Stores deliver a purchase again after a restart or a lost acknowledgement: one order, one credit.
+// Without an order id a purchase cannot be told from a redelivery, so each one is credited.
+TEST_F(PurchaseTest, AnOrderDeliveredTwiceIsCreditedOnce) {
+  Deliver(PurchaseResult("gift3", "GPA.1"));
+  bridge.ClearRequests();
+  journal.names.clear();
+  rt::LogCapture log;
+  Deliver(PurchaseResult("gift3", "GPA.1"));
+  Deliver(PurchaseResult("coin100", "GPA.1"));
+  EXPECT_EQ(log.Count(rt::LogLevel::Warning), 2u);
+  EXPECT_EQ(InitScript::GetCoinsCount(), 2000);
+  EXPECT_EQ(store().GetInt("HAMMERcount"), 3);
+  EXPECT_EQ(InitScript::GetTotalPayTimes(), 1);
+  EXPECT_TRUE(bridge.requests().empty());
+  EXPECT_TRUE(journal.names.empty());
+
+  Deliver(PurchaseResult("coin100", "GPA.2"));
+  Deliver(R"({"ID":40,"stringValue":"coin100"})");
+  Deliver(R"({"ID":40,"stringValue":"coin100"})");
+  EXPECT_EQ(InitScript::GetCoinsCount(), 2300);
+}
+
+TEST_F(PurchaseTest, AnOrderIdTooLongForAStoreIsRefused) {
+  rt::LogCapture log;
+  Deliver(PurchaseResult("coin100", std::string(Tessera::FulfilledOrders::kLongestOrderId + 1, 'x')));
+  EXPECT_EQ(log.Count(rt::LogLevel::Warning), 1u);
+  EXPECT_TRUE(store().Keys().empty());
+}
+
+// A purchase is stored whole or not at all: when a write fails half-way, the coins, counters and
+// order id written before it are rolled back, so the redelivered order is credited in full later.
+TEST_F(PurchaseTest, APurchaseThatCannotBeStoredWholeKeepsNothing) {
+  const rt::testing::TempDir dir;
+  rt::PlayerPrefs file = rt::PlayerPrefs::Open(dir / "prefs.db");
+  const rt::ScopedPrefs scope(file);
+  {
+    const rt::testing::FailingWrites full(dir / "prefs.db", "/FULFILLED_ORDER/%");  // the last write
+    rt::LogCapture log;
+    Deliver(PurchaseResult("coin525", "GPA.9"));
+    EXPECT_TRUE(log.Contains("the purchase of coin525 could not be stored", rt::LogLevel::Error));
+    EXPECT_TRUE(file.Keys().empty()) << file.Keys().front().key;
+  }
+  Deliver(PurchaseResult("coin525", "GPA.9"));
+  EXPECT_EQ(InitScript::GetCoinsCount(), 525);
+  EXPECT_TRUE(InitScript::GetRemoveAds());
+  EXPECT_EQ(InitScript::GetTotalPayTimes(), 1);
 }
 
 TEST_F(PurchaseTest, UnknownProductsAreIgnored) {

@@ -10,6 +10,7 @@
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
 #include "runtime/render/camera.h"
+#include "support/failing_writes.h"
 
 namespace Tessera::testing {
 namespace {
@@ -49,6 +50,21 @@ TEST_F(PropManagerTest, APackNeedsThreeTimesThePrice) {
   EXPECT_EQ(InitScript::GetTotalCoinUse(), 180);
   EXPECT_EQ(TakeSent(), (Lines{"CoinConsume 180", "CoinUseMilestone 100",
                                R"(BuyProp {"ID":"HAMMER","price":180.0,"number":3})"}));
+}
+
+// The coins-spent counter is the last write of a purchase: when it fails, the boosters and coins
+// written before it are rolled back.
+TEST_F(PropManagerTest, APurchaseIsStoredWholeOrNotAtAll) {
+  const rt::testing::TempDir dir;
+  rt::PlayerPrefs file = rt::PlayerPrefs::Open(dir / "prefs.db");
+  const rt::ScopedPrefs scope(file);
+  file.SetInt("/COINS/", 500);
+  const rt::testing::FailingWrites full(dir / "prefs.db", "/TOTAL_COINUSE/");
+  const rt::LogCapture quiet;
+  EXPECT_EQ(PropManager::BuyThreeProp(PropType::HAMMER), PropManager::BUY_REFUSED);
+  EXPECT_EQ(InitScript::GetCoinsCount(), 500);
+  EXPECT_EQ(PropManager::GetPropCount(PropType::HAMMER), 0);
+  EXPECT_EQ(InitScript::GetTotalCoinUse(), 0);
 }
 
 TEST_F(PropManagerTest, NoPurchaseTakesACountPast99) {

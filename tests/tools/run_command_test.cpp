@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "runtime/prefs/data_directory.h"
+#include "runtime/prefs/player_prefs.h"
 #include "runtime/prefs/store_lock.h"
 #include "runtime/resources/resources.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
@@ -238,6 +240,57 @@ TEST(RunCommand, DataDirKeepsTheWinAndIsRefusedWhileTheGameHoldsIt) {
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_THAT(refused.err, HasSubstr("the game is running on"));
   EXPECT_TRUE(refused.out.empty());
+}
+
+// A run never passes off a game kept nowhere as stored: a store that cannot be used, or that cannot
+// keep the win, fails the run, and a win is kept whole or not at all.
+TEST(RunCommand, AStoreThatCannotKeepTheGameFailsTheRun) {
+  const rt::testing::TempDir dir;
+  fs::create_directories(dir / "taken" / rt::kPrefsFileName);  // the store's name taken by a folder
+  std::vector<std::string> unusable = kWinGame;
+  unusable.insert(unusable.end(), {"--data-dir", (dir / "taken").string()});
+  const ToolRun refused = PlayRun(unusable);
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_THAT(refused.err, HasSubstr("run: the store in " + (dir / "taken").string() + " cannot be used"));
+  EXPECT_TRUE(refused.out.empty());
+
+  // Level 5 advances the player, so a win stores the level, stars and score, then the win count.
+  json level = json::parse(std::ifstream(RunFixture("win-in-one.json")));
+  level["level"] = 5;
+  const fs::path levelFile = WriteIn(dir, "5.json", level.dump());
+  const fs::path store = dir / "full" / rt::kPrefsFileName;
+  { rt::PlayerPrefs made = rt::PlayerPrefs::Open(store); }
+  const std::vector<std::string> args = {"--json", "--level-file", levelFile.string(), "--script",
+                                         RunFixture("win-in-one.txt"), "--data-dir", (dir / "full").string()};
+  {
+    const rt::testing::FailingWrites full(store, "/PER_LEVEL_WIN_TIME/%");
+    const ToolRun run = PlayRun(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, HasSubstr("run: the win of level 5 could not be stored"));
+    EXPECT_EQ(Records(run).back()["result"], "win");
+  }
+  const rt::PlayerPrefs kept = rt::PlayerPrefs::Open(store);
+  EXPECT_FALSE(kept.HasKey("/START_COUNT/5"));
+  EXPECT_FALSE(kept.HasKey("/SCORE/5"));
+  EXPECT_NE(kept.GetInt("/CURRENT_LEVEL/"), 6);
+
+  ASSERT_EQ(PlayRun(args).exitCode, 0);
+  const rt::PlayerPrefs won = rt::PlayerPrefs::Open(store);
+  EXPECT_EQ(won.GetInt("/CURRENT_LEVEL/"), 6);
+  EXPECT_EQ(won.GetInt("/PER_LEVEL_WIN_TIME/5"), 1);
+  EXPECT_GE(won.GetInt("/START_COUNT/5"), 1);
+}
+
+TEST(RunCommand, EmptyPathsAreRefusedNotTakenAsNotGiven) {
+  for (const std::string option : {"--data-dir", "--resources", "--script", "--level-file"}) {
+    SCOPED_TRACE(option);
+    std::vector<std::string> args = {"run", option, ""};
+    if (option != "--level-file") args.insert(args.begin() + 1, {"--level", "1"});
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.err, HasSubstr(option + ": "));
+    EXPECT_TRUE(run.out.empty());
+  }
 }
 
 TEST(RunCommand, ScriptErrorsNameTheirLinesAndNothingIsPlayed) {

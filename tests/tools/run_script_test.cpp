@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using Tessera::PropType;
@@ -70,8 +72,8 @@ TEST(RunScript, EmptyOrCommentOnlyScriptHasNoCommands) {
 }
 
 struct BadLine {
-  const char* line;
-  const char* message;
+  std::string line;
+  std::string message;
 };
 
 class RunScriptErrors : public testing::TestWithParam<BadLine> {};
@@ -105,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"wait -1", "expected seconds (a number, 0 or more), found \"-1\""},
         BadLine{"wait inf", "expected seconds (a number, 0 or more), found \"inf\""},
         BadLine{"wait nan", "expected seconds (a number, 0 or more), found \"nan\""},
-        BadLine{"wait 2s", "expected seconds (a number, 0 or more), found \"2s\""}));
+        BadLine{"wait 2s", "expected seconds (a number, 0 or more), found \"2s\""},
+        // Nothing raw from the script reaches the terminal: no NUL, no escape sequence, no broken UTF-8.
+        BadLine{std::string("ta\0p 1 2", 8),
+                "unknown command \"ta\\u0000p\" (swap, drag, tap, booster, wait, settle, continue, dump)"},
+        BadLine{"wait \x1b[2J", "expected seconds (a number, 0 or more), found \"\\u001b[2J\""},
+        BadLine{"booster \xff\xfe 1 2", "unknown booster \"\xEF\xBF\xBD\xEF\xBF\xBD\" (hammer, cross, colorful)"},
+        BadLine{"tap 1 " + std::string(995, '2'), "the line is 1001 bytes long; a line holds at most 1000"}));
 
 TEST(RunScript, ReportsEveryBadLineInOrder) {
   const auto script = ParseScript("jump\nsettle\ntap 1\r\nwait x # late\n");

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // mkfifo
 
 #include <cfloat>
 #include <climits>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -90,6 +92,36 @@ TEST(SaveShow, AMissingStoreIsAnErrorAndIsNotCreated) {
   }
 }
 
+// Looking never changes the store: a damaged one stays as it is for the game to move aside, an
+// empty file is not given a schema, and the game's lock does not stop a reader.
+TEST(SaveShow, ShowAndExportOpenTheStoreOnlyToRead) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"garbage", std::string(5000, 'x')}, {"empty", ""}, {"half a header", std::string("SQLite format 3\0", 16)}};
+  for (const auto& [name, bytes] : files) {
+    for (const std::string action : {"show", "export"}) {
+      SCOPED_TRACE(name + ", " + action);
+      rt::testing::TempDir dir;
+      std::ofstream(StoreIn(dir.Path()), std::ios::binary) << bytes;
+      std::vector<std::string> args = {"save", action, "--data-dir", dir.Path().string()};
+      if (action == "export") args.insert(args.begin() + 2, (dir / "out.json").string());
+      const ToolRun run = RunTool(args);
+      EXPECT_EQ(run.exitCode, 1);
+      EXPECT_NE(run.err.find("save " + action + ": cannot read " + StoreIn(dir.Path()).string()), std::string::npos)
+          << run.err;
+      EXPECT_EQ(ReadFile(StoreIn(dir.Path())), bytes);
+      EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1) << "files added";
+    }
+  }
+
+  rt::testing::TempDir dir;
+  Fill(dir.Path(), {{"Coins", 120}});
+  const rt::LockAttempt game = rt::StoreLock::TryAcquire(StoreIn(dir.Path()));
+  ASSERT_TRUE(game.lock);
+  const ToolRun run = RunTool({"save", "show", "--data-dir", dir.Path().string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "int     Coins = 120\n");
+}
+
 TEST(SaveExport, WritesOneVersionedDocument) {
   rt::testing::TempDir dir;
   Fill(dir.Path(), {{"Coins", -3}, {"MusicVolume", 0.1f}, {"Day", std::string("2024-05-01")}});
@@ -135,6 +167,25 @@ TEST(SaveExport, NeverWritesOverTheStoreItself) {
     EXPECT_NE(run.err.find("belongs to the store itself"), std::string::npos) << run.err;
     EXPECT_EQ(Contents(dir.Path()), (Entries{{"Coins", 120}}));
   }
+}
+
+// Writing beside and renaming over would turn a link or a device into a plain file.
+TEST(SaveExport, RefusesATargetThatIsNotARegularFile) {
+  rt::testing::TempDir dir;
+  Fill(dir.Path(), {{"Coins", 120}});
+  const fs::path pointed = dir / "kept.json";
+  std::ofstream(pointed) << "kept";
+  fs::create_symlink(pointed, dir / "link.json");
+  ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+  for (const std::string name : {"link.json", "pipe"}) {
+    SCOPED_TRACE(name);
+    const ToolRun run = RunTool({"save", "export", (dir / name).string(), "--data-dir", dir.Path().string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find((dir / name).string() + " is "), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(fs::is_symlink(dir / "link.json"));
+  EXPECT_EQ(fs::status(dir / "pipe").type(), fs::file_type::fifo);
+  EXPECT_EQ(ReadFile(pointed), "kept");
 }
 
 TEST(SaveImport, CarriesEveryValueExactlyToAnotherDevice) {

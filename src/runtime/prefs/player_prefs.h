@@ -31,6 +31,10 @@ class PlayerPrefs {
  public:
   // Opens (or creates, with its parent folders) the store at `path`. Always returns a usable store.
   static PlayerPrefs Open(const std::filesystem::path& path);
+  // Opens an existing store only to read it: nothing is created, moved or written, whatever the file
+  // holds, and a store the user may only read opens too. Empty, with the reason in `error`, when the
+  // file is not a store this build can read. Writes to the store returned fail.
+  static std::optional<PlayerPrefs> OpenReadOnly(const std::filesystem::path& path, std::string* error);
   // A store that keeps nothing after it is destroyed (tests, and the fallback of Open).
   static PlayerPrefs OpenInMemory();
 
@@ -60,7 +64,9 @@ class PlayerPrefs {
   std::vector<PrefEntry> Keys() const;
 
   // Runs `writes` as one transaction: all the writes it makes are kept, or none is — when one of them
-  // fails, when `writes` returns false or when it throws. True when committed. Not re-entrant.
+  // fails, when `writes` returns false or when it throws. True when committed. Called inside another
+  // transaction, it joins that one: nothing is committed before the outer one ends, and a failure here
+  // makes the outer one keep nothing either.
   bool RunInTransaction(const std::function<bool()>& writes);
 
   // Where the store lives; empty for an in-memory store, including the fallback of Open.

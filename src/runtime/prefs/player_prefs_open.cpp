@@ -86,6 +86,15 @@ PlayerPrefs PlayerPrefs::Open(const fs::path& path) {
   return PlayerPrefs(std::move(result.database), path);
 }
 
+std::optional<PlayerPrefs> PlayerPrefs::OpenReadOnly(const fs::path& path, std::string* error) {
+  detail::OpenResult result = detail::PrefsDatabase::OpenFileReadOnly(path);
+  if (!result.database) {
+    *error = std::move(result.reason);
+    return std::nullopt;
+  }
+  return PlayerPrefs(std::move(result.database), path);
+}
+
 PlayerPrefs PlayerPrefs::OpenInMemory() {
   detail::OpenResult result = detail::PrefsDatabase::OpenInMemory();
   if (!result.database) {

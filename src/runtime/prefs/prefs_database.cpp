@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "runtime/log/debug.h"
 
@@ -136,6 +137,46 @@ int CreateSchema(sqlite3* connection) {
   return code;
 }
 
+// Whether an opened file is a sound store this build can read; its format version in `version`
+// (0: nothing in it yet). A failure with the reason otherwise.
+std::optional<OpenResult> CheckStore(sqlite3* raw, const std::filesystem::path& path, int* version) {
+  int code = SQLITE_OK;
+  std::string check;
+  if ((code = QueryText(raw, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return Failed(raw, code, path);
+  if (check != "ok") return Failed(OpenFailure::BadFile, "damaged: " + check);
+
+  if ((code = QueryInt(raw, "PRAGMA user_version", version)) != SQLITE_OK) return Failed(raw, code, path);
+  if (*version > kSchemaVersion) {
+    // Kept in place so that the newer build finds it again.
+    return Failed(OpenFailure::Unavailable, "written by a newer version of the game (format " +
+                                                std::to_string(*version) + ", this build reads up to " +
+                                                std::to_string(kSchemaVersion) + ")");
+  }
+  if (*version == 0) {
+    int objects = 0;
+    if ((code = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) {
+      return Failed(raw, code, path);
+    }
+    // The schema and its version are written in one transaction, so tables without a version are not ours.
+    if (objects > 0) return Failed(OpenFailure::BadFile, "not a preference store");
+  }
+  return std::nullopt;
+}
+
+// Opens the file with `flags` and checks it as a store (CheckStore). Until the file has proved sound,
+// closing must not checkpoint anything into it: a file we give up on is moved aside exactly as we
+// found it.
+std::optional<OpenResult> OpenChecked(const std::filesystem::path& path, int flags, Connection& connection,
+                                      int* version) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  connection.reset(raw);
+  if (code != SQLITE_OK) return Failed(raw, code, path);
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
+  return CheckStore(raw, path, version);
+}
+
 }  // namespace
 
 void ConnectionCloser::operator()(sqlite3* connection) const { sqlite3_close_v2(connection); }
@@ -145,35 +186,14 @@ PrefsDatabase::PrefsDatabase(Connection connection) : connection_(std::move(conn
 PrefsDatabase::~PrefsDatabase() = default;
 
 OpenResult PrefsDatabase::OpenFile(const std::filesystem::path& path) {
-  sqlite3* raw = nullptr;
-  int code = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Connection connection(raw);
-  if (code != SQLITE_OK) return Failed(raw, code, path);
-  // Until the file has proved sound, closing must not checkpoint anything into it: a file we give up on
-  // is moved aside exactly as we found it.
-  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
-
-  std::string check;
-  if ((code = QueryText(raw, "PRAGMA quick_check(1)", &check)) != SQLITE_OK) return Failed(raw, code, path);
-  if (check != "ok") return Failed(OpenFailure::BadFile, "damaged: " + check);
-
+  Connection connection;
   int version = 0;
-  if ((code = QueryInt(raw, "PRAGMA user_version", &version)) != SQLITE_OK) return Failed(raw, code, path);
-  if (version > kSchemaVersion) {
-    // Kept in place so that the newer build finds it again.
-    return Failed(OpenFailure::Unavailable, "written by a newer version of the game (format " +
-                                                std::to_string(version) + ", this build reads up to " +
-                                                std::to_string(kSchemaVersion) + ")");
+  if (std::optional<OpenResult> failure =
+          OpenChecked(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, connection, &version)) {
+    return std::move(*failure);
   }
-  if (version == 0) {
-    int objects = 0;
-    if ((code = QueryInt(raw, "SELECT count(*) FROM sqlite_schema", &objects)) != SQLITE_OK) {
-      return Failed(raw, code, path);
-    }
-    // The schema and its version are written in one transaction, so tables without a version are not ours.
-    if (objects > 0) return Failed(OpenFailure::BadFile, "not a preference store");
-  }
+  sqlite3* raw = connection.get();
+  int code = SQLITE_OK;
 
   // WAL: a commit is one append to the log, and readers (a save tool) never block the game.
   // synchronous=FULL syncs the log on every commit. NORMAL would already keep every returned write when
@@ -187,10 +207,28 @@ OpenResult PrefsDatabase::OpenFile(const std::filesystem::path& path) {
   }
   if (version == 0 && (code = CreateSchema(raw)) != SQLITE_OK) return Failed(raw, code, path);
 
+  OpenResult result = Prepared(std::move(connection));
+  if (result.database) {
+    sqlite3_db_config(result.database->connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  }
+  return result;
+}
+
+OpenResult PrefsDatabase::OpenFileReadOnly(const std::filesystem::path& path) {
+  // Closing never checkpoints here (OpenChecked): nothing of the game's is written, not even its log.
+  Connection connection;
+  int version = 0;
+  if (std::optional<OpenResult> failure = OpenChecked(path, SQLITE_OPEN_READONLY, connection, &version)) {
+    return std::move(*failure);
+  }
+  if (version == 0) return Failed(OpenFailure::Unavailable, "it holds no store yet (the game has not written it)");
+  return Prepared(std::move(connection));
+}
+
+OpenResult PrefsDatabase::Prepared(Connection connection) {
   std::unique_ptr<PrefsDatabase> database(new PrefsDatabase(std::move(connection)));
   std::string error;
   if (!database->Prepare(&error)) return Failed(OpenFailure::BadFile, "unexpected table format: " + error);
-  sqlite3_db_config(database->connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return OpenResult{std::move(database), OpenFailure::None, {}};
 }
 
@@ -305,7 +343,11 @@ bool PrefsDatabase::Execute(const char* sql) {
 }
 
 bool PrefsDatabase::Transact(const std::function<bool()>& writes) {
-  RT_ASSERT(!inTransaction_, "PlayerPrefs::RunInTransaction: already inside a transaction");
+  // A group inside a group belongs to the outer one: its failure spoils the whole of it.
+  if (inTransaction_) {
+    if (!writes()) transactionFailed_ = true;
+    return !transactionFailed_;
+  }
   if (!Execute("BEGIN IMMEDIATE")) return false;
   inTransaction_ = true;
   transactionFailed_ = false;

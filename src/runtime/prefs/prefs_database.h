@@ -38,6 +38,8 @@ struct OpenResult;
 class PrefsDatabase {
  public:
   static OpenResult OpenFile(const std::filesystem::path& path);
+  // Reads an existing store and never writes to it (no schema, no checkpoint, nothing moved).
+  static OpenResult OpenFileReadOnly(const std::filesystem::path& path);
   static OpenResult OpenInMemory();
 
   PrefsDatabase(const PrefsDatabase&) = delete;
@@ -56,6 +58,8 @@ class PrefsDatabase {
 
  private:
   explicit PrefsDatabase(Connection connection);
+  // The store on a checked connection, its statements prepared.
+  static OpenResult Prepared(Connection connection);
 
   // Prepares every statement; false when the table is not in the expected format.
   bool Prepare(std::string* error);

@@ -168,6 +168,20 @@ TEST_F(PlayerPrefsTest, TransactionKeepsAllItsWrites) {
   EXPECT_EQ(prefs.GetInt("/REMOVE_ADS/"), 1);
 }
 
+// A group inside a group commits with the outer one, not before: a kill in between keeps neither.
+TEST_F(PlayerPrefsTest, InnerTransactionCommitsWithTheOuterOne) {
+  PlayerPrefs prefs = Open();
+  EXPECT_TRUE(prefs.RunInTransaction([&] {
+    EXPECT_TRUE(prefs.RunInTransaction([&] { return prefs.SetInt("/COINS/", 5); }));
+    const PlayerPrefs reader = Open();
+    EXPECT_FALSE(reader.Path().empty());
+    EXPECT_FALSE(reader.HasKey("/COINS/")) << "committed before the outer transaction ended";
+    return prefs.SetInt("HAMMERcount", 1);
+  }));
+  EXPECT_EQ(Open().GetInt("/COINS/"), 5);
+  EXPECT_EQ(Open().GetInt("HAMMERcount"), 1);
+}
+
 // However a transaction ends badly, none of its writes is kept and the store works on.
 TEST_F(PlayerPrefsTest, FailedTransactionKeepsNoneOfItsWrites) {
   const struct {
@@ -181,6 +195,11 @@ TEST_F(PlayerPrefsTest, FailedTransactionKeepsNoneOfItsWrites) {
          prefs.SetFloat("bad", std::nanf(""));
          prefs.SetInt("after", 1);
          return true;
+       }},
+      // A group inside the transaction fails; the outer one goes on as if nothing happened.
+      {"an inner group fails", [](PlayerPrefs& prefs) {
+         prefs.RunInTransaction([&] { return prefs.SetInt("after", 1) && false; });
+         return prefs.SetInt("after", 2);
        }},
   };
   for (const auto& test : cases) {

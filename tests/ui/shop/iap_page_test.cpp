@@ -53,7 +53,9 @@ TEST_F(IAPPageTest, EachPackAsksTheStoreForItsProductAndTheCoinsArriveWithTheSto
     EXPECT_EQ(TextsOf(SDKID::adjustZaruda), std::vector<std::string>{"btbuy0"});
     EXPECT_EQ(InitScript::GetCoinsCount(), coins) << "nothing is credited before the store answers";
 
-    RecordingNativeBridge::InjectCallback(R"({"ID":40,"stringValue":")" + productId + R"(","stringValue2":"o1"})");
+    // Each purchase is an order of its own: the game credits an order id once.
+    RecordingNativeBridge::InjectCallback(R"({"ID":40,"stringValue":")" + productId + R"(","stringValue2":"o-)" +
+                                          std::string(pack.key) + R"("})");
     game_.StepFrames(2);
     coins += FindCoinPack(pack.key)->coins;
     EXPECT_EQ(InitScript::GetCoinsCount(), coins);
