@@ -1,7 +1,9 @@
 #include "ui/shop/shop_pages.h"
 
 #include "runtime/prefabs/component_registry.h"
+#include "platform/sdk_manager.h"
 #include "ui/framework/page_catalog.h"
+#include "ui/screens/get_prop_page.h"
 #include "ui/screens/start_game_command.h"
 #include "ui/shop/gift_page.h"
 #include "ui/shop/grade_page.h"
@@ -24,6 +26,8 @@ void RegisterShopPages() {
   PageCatalog::Add<GradePage>();
   PageCatalog::Add<LoginRewardPage>();
   StartGameCommand::OnShowGiftPage = [] { BRUIPage::ShowPage<GiftPage>(); };
+  // A coin video or an offer-wall task pays: the reward toast shows what came in.
+  SDKManager::OnShowReceivedItems = [] { BRUIPage::ShowPage<GetPropPage>(); };
 }
 
 }  // namespace Bramble::UI

@@ -11,6 +11,7 @@
 #include "progress/init_script.h"
 #include "runtime/core/random.h"
 #include "runtime/ui/button.h"
+#include "ui/screens/get_prop_page.h"
 #include "ui/shop/iap_page.h"
 #include "ui/shop/new_comer_package_page.h"
 #include "ui/shop/shop_fixture.h"
@@ -78,6 +79,8 @@ TEST_F(IAPPageTest, TheThirdVideoOfTheDayIsTheLast) {
   RecordingNativeBridge::InjectCallback(R"({"ID":20,"intValue":50,"stringValue":"video","stringValue2":"main"})");
   game_.StepFrames(2);
   EXPECT_EQ(InitScript::GetTaskVideoWatchTimes(kToday), 3);
+  ASSERT_TRUE(Shows<GetPropPage>()) << "the reward toast shows the coins";
+  EXPECT_EQ(TextAt(*Find<GetPropPage>(), "CoinsRoot/coins/Text"), "50");
   EXPECT_FALSE(Clickable(store, "Frame/Buttons/Button-video"));
   bridge.ClearRequests();
   store.OnVideoClick();  // the reward toast covers the store now; the button's own rule still holds
@@ -143,7 +146,7 @@ TEST_F(IAPPageTest, TheBundleOfferOpensOverTheStoreOnItsOccasion) {
     }
   }
   Open();
-  EXPECT_TRUE(Shows<NewComerPackagePage>());
+  ASSERT_TRUE(Shows<NewComerPackagePage>());
   EXPECT_EQ(Find<NewComerPackagePage>()->hotSaleData().type, "gift2");
 }
 
