@@ -27,7 +27,6 @@
 #include "runtime/prefs/prefs_store.h"
 #include "runtime/tween/tweens.h"
 #include "session/first_scene.h"
-#include "session/interim_result.h"
 #include "session/program_requests.h"
 #include "ui/framework/brui_bind.h"
 #include "ui/screens/game_screens.h"
@@ -66,9 +65,6 @@ void GameManager::WireGame() {
   Bramble::UI::GuidePage::InstallGuideHooks();
   Bramble::UI::RegisterShopPages();
   requests_ = std::make_shared<ProgramRequests>();
-  requests_->onMissingPage = [requests = requests_.get()](std::string_view pageName) {
-    ShowResult(pageName, *requests);
-  };
   LevelRequests::Get().Set(requests_);
   LevelManager::Instance().developmentKeys = launch_.developer;
   if (CameraShake* shake = FirstScene::CameraShakeOf()) shake->testShakeKey = launch_.developer;

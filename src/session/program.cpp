@@ -18,7 +18,7 @@
 #include "session/game_manager.h"
 #include "session/start_up_command.h"
 #include "ui/framework/brui_page.h"
-#include "ui/framework/slider.h"
+#include "ui/framework/widget_components.h"
 #include "ui/shop/login_page.h"
 
 namespace Tessera {
@@ -42,7 +42,8 @@ Program::Program(ProgramDefinition definition, const std::function<void()>& befo
   Data::Reset();  // the catalogue is read from the resource root in use now
   EnsureBoardComponentsRegistered();
   RegisterEffectComponents(rt::ComponentRegistry::Shared());
-  Bramble::UI::Slider::Register(rt::ComponentRegistry::Shared());
+  // The home screen is built before the page loader is bound, and carries widgets too.
+  Bramble::UI::RegisterWidgetComponents(rt::ComponentRegistry::Shared());
 
   GameManager::definition = definition_;
   AppFacade::SetStartUpCommand<StartUpCommand>();

@@ -54,9 +54,6 @@ void ProgramRequests::SetUsingProp(PropType type) {
   if (PropManager* props = PropManager::Instance()) props->SetUsingProp(type);
 }
 
-void ProgramRequests::ShowPage(std::string_view pageName) {
-  if (Bramble::UI::ShowGameScreen(pageName)) return;
-  if (onMissingPage) onMissingPage(pageName);
-}
+void ProgramRequests::ShowPage(std::string_view pageName) { Bramble::UI::ShowGameScreen(pageName); }
 
 }  // namespace Tessera

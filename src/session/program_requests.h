@@ -2,13 +2,9 @@
 // layer (SDKManager), progress to the player's store (InitScript), boosters to the PropManager,
 // pages to the game screens, praise words to the EffectManager, the tutorial to the
 // LevelGuideManager, hints to the move finder and sounds to the sound service.
-//
-// A page the screens do not have yet ("GameWinPage", "GameFreePage") goes to `onMissingPage`, so
-// that the session can show the result in its own way meanwhile.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +17,6 @@ namespace Tessera {
 
 class ProgramRequests final : public FirstLaunchRequests {
  public:
-  std::function<void(std::string_view pageName)> onMissingPage;
-
   // The last won level reported in this run; none before the first win.
   const std::optional<LevelCompleteData>& lastCompletion() const { return lastCompletion_; }
   // False once a group of progress writes (a win) could not be stored in this run.

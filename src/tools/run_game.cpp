@@ -20,8 +20,10 @@
 #include "runtime/time/time.h"
 #include "session/program.h"
 #include "session/program_requests.h"
-#include "session/result_banner.h"
 #include "tools/run_booster.h"
+#include "ui/framework/brui_page.h"
+#include "ui/framework/class_name.h"
+#include "ui/screens/game_free_page.h"
 #include "tools/run_recorder.h"
 
 namespace Tessera::Tools {
@@ -262,8 +264,11 @@ class ScriptedGame {
           Note(command, "the game is not waiting on the continue offer; skipped");
           return true;
         }
-        // The offer closes as the continue page closes itself; the session shows it as a banner.
-        if (rt::GameObject* offer = ResultBanner::Find()) rt::DestroyImmediate(offer);
+        // The offer goes as it does after a paid continue, without the coins.
+        if (Bramble::UI::BRUIPage* offer = Bramble::UI::BRUIPage::FindPage(
+                Bramble::UI::FullClassName<Bramble::UI::GameFreePage>())) {
+          offer->Hide();
+        }
         Level().ContinueLife(kContinueMoves);
         recorder_.Flush();
         return StepUntil([this] { return AtRest(); });

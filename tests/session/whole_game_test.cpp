@@ -27,11 +27,13 @@
 #include "runtime/ui/text.h"
 #include "session/program.h"
 #include "session/program_requests.h"
-#include "session/result_banner.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/brui_root.h"
 #include "ui/framework/class_name.h"
+#include "ui/screens/game_failed_page.h"
+#include "ui/screens/game_free_page.h"
 #include "ui/screens/game_play_page.h"
+#include "ui/screens/game_win_page.h"
 #include "ui/screens/target_page.h"
 
 namespace {
@@ -94,10 +96,24 @@ class WholeGameTest : public ::testing::Test {
     return {canvas.WorldToScreenPoint(corners[0]).y, canvas.WorldToScreenPoint(corners[2]).y};
   }
 
-  // Taps the middle of the screen: the result banner covers all of it.
+  // Taps the middle of the screen.
   void TapScreen() {
     const rt::Vec2 size = game_.app().Get<rt::Input>().screenSize();
     game_.Tap(size / 2.0f);
+  }
+  template <Bramble::UI::PageClass T>
+  static Bramble::UI::BRUIPage& ShownPage() {
+    Bramble::UI::BRUIPage* page = Bramble::UI::BRUIPage::FindPage(Bramble::UI::FullClassName<T>());
+    if (page == nullptr || !page->isActive()) throw std::runtime_error("the page does not show");
+    return *page;
+  }
+  // Taps the middle of a page's child where the player sees it.
+  void Press(const Bramble::UI::BRUIPage& page, std::string_view path) {
+    const rt::GameObject* found = page.gameObject()->Find(path);
+    const rt::RectTransform* rect = found != nullptr ? found->GetComponent<rt::RectTransform>() : nullptr;
+    if (rect == nullptr) throw std::runtime_error("no " + std::string(path) + " on " + page.name());
+    const auto corners = rect->GetWorldCorners();
+    game_.Tap(Bramble::UI::BRUIRoot::Instance().Canvas()->WorldToScreenPoint((corners[0] + corners[2]) / 2.0f));
   }
 
   rt::HeadlessApp game_;
@@ -165,33 +181,37 @@ TEST_F(WholeGameTest, TheLargestBoardFitsScreensOfEveryShape) {
   }
 }
 
-TEST_F(WholeGameTest, AWonLevelIsStoredAndTheResultGoesOnToTheNextLevel) {
+TEST_F(WholeGameTest, AWonLevelIsStoredAndItsPageGoesOnToTheNextLevel) {
   StartAndWaitForPlay(1);
   session_->requests().LevelComplete(1, 2, 3200);
   session_->requests().ShowPage(LevelManager::GAME_WIN_PAGE);
   EXPECT_EQ(InitScript::GetCurrentLevel(), 2);
   EXPECT_EQ(InitScript::GetStarCount(1), 2);
-  rt::GameObject* banner = ResultBanner::Find();
-  ASSERT_NE(banner, nullptr);
-  const std::string& text = banner->Find("Text")->GetComponent<rt::Text>()->text;
-  EXPECT_NE(text.find("Level 1 complete!"), std::string::npos) << text;
-  EXPECT_NE(text.find("3200 points"), std::string::npos) << text;
-
-  game_.StepFrames(1);
-  TapScreen();
-  EXPECT_EQ(ResultBanner::Find(), nullptr);
-  EXPECT_EQ(engine().data->level, 2);
+  Bramble::UI::BRUIPage& page = ShownPage<Bramble::UI::GameWinPage>();
+  ASSERT_TRUE(game_.AdvanceUntil([&] { return !page.IsAnimating(); }, 10));
+  // Level 1 points at next with an arrow, above the mask, outside its frame.
+  Press(page, "Button-next");
+  ASSERT_TRUE(game_.AdvanceUntil([] { return engine().data && engine().data->level == 2; }, 2));
+  EXPECT_FALSE(page.isActive());
   EXPECT_TRUE(game_.AdvanceUntil([] { return engine().GameState() == GameState::PLAYING; }, 10));
 }
 
-TEST_F(WholeGameTest, ALostLevelIsPlayedAgainAfterATap) {
+TEST_F(WholeGameTest, ALostLevelOffersAContinueThenTheLossPagePlaysItAgain) {
   StartAndWaitForPlay(3);
   engine().gameData->remainStep = 0;
   session_->requests().ShowPage("GameFreePage");
-  ASSERT_NE(ResultBanner::Find(), nullptr);
+  Bramble::UI::BRUIPage& offer = ShownPage<Bramble::UI::GameFreePage>();
+  ASSERT_TRUE(game_.AdvanceUntil([&] { return !offer.IsAnimating(); }, 5));
+  Press(offer, "Frame/Button-close");
+  Bramble::UI::BRUIPage* loss = nullptr;
+  ASSERT_TRUE(game_.AdvanceUntil([&] {
+    loss = Bramble::UI::BRUIPage::FindPage(Bramble::UI::FullClassName<Bramble::UI::GameFailedPage>());
+    return loss != nullptr && loss->isActive() && !offer.isActive();
+  }, 2));
   game_.StepFrames(1);
-  TapScreen();
-  EXPECT_EQ(ResultBanner::Find(), nullptr);
+  Press(*loss, "Frame/Button-retry");
+  ASSERT_TRUE(game_.AdvanceUntil([&] { return !loss->isActive(); }, 2));
+  ASSERT_TRUE(game_.AdvanceUntil([] { return engine().GameState() == GameState::PLAYING; }, 10));
   EXPECT_EQ(engine().data->level, 3);
   EXPECT_EQ(engine().gameData->remainStep, engine().data->moves) << "a new game of the same level";
 }

@@ -8,6 +8,7 @@
 #include "ui/framework/loop_scroll_view.h"
 #include "ui/framework/page_scroll_rect.h"
 #include "ui/framework/self_adaption_image.h"
+#include "ui/framework/slider.h"
 #include "ui/framework/slider_control.h"
 
 namespace Bramble::UI {
@@ -43,6 +44,7 @@ void RegisterWidgetComponents(rt::ComponentRegistry& registry) {
     rt::ReadScrollRect(scroll, in);
   });
   registry.Register<SelfAdaptionImage>("SelfAdaptionImage", [](SelfAdaptionImage&, rt::FieldReader&) {});
+  Slider::Register(registry);
 }
 
 }  // namespace Bramble::UI

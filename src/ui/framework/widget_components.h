@@ -1,5 +1,5 @@
 // The page templates' widgets by type name ("LoopScrollView", "SliderControl", "PageScrollRect",
-// "SelfAdaptionImage"), registered in the shared component registry when the page loader is bound.
+// "SelfAdaptionImage", "Slider"), registered in the shared component registry when the page loader is bound.
 #pragma once
 
 namespace rt {

@@ -6,7 +6,6 @@
 #include "app/app_facade.h"
 #include "app/global_delegate.h"
 #include "app/noti_const.h"
-#include "platform/adjust.h"
 #include "progress/init_script.h"
 #include "progress/prop_manager.h"
 #include "runtime/core/game_object.h"
@@ -21,14 +20,8 @@ namespace Bramble::UI {
 namespace {
 
 constexpr std::string_view kPage = "BuyPropsPage";
-constexpr std::string_view kCoinStore = "IAPPage";
 constexpr std::array<std::string_view, 3> kPictures = {"Frame/Content/hammer", "Frame/Content/cross",
                                                        "Frame/Content/colorful"};
-
-void ShowCoinStore(bool initiative) {
-  ShowGameScreen(kCoinStore);
-  Zaruda::Adjust::ShowPage("iap_page", initiative);
-}
 
 }  // namespace
 

@@ -1,9 +1,13 @@
 #include "ui/screens/engine_link.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <memory>
 #include <utility>
 
+#include "board/remain_item.h"
+#include "levels/item_id.h"
 #include "engine/game_data.h"
 #include "engine/level_guide_manager.h"
 #include "engine/level_manager.h"
@@ -69,6 +73,24 @@ GoalTake TakeGoalPiece(int32_t goal) {
 int32_t TotalScore() {
   const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
   return engine.gameData ? engine.gameData->totalScore : 0;
+}
+
+LossCause GetLossCause() {
+  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
+  if (engine.IsLostWithoutMoves()) return LossCause::NoMoves;
+  for (Tessera::Item* item : engine.GetAllItemByID(Tessera::ITEM_ID::REMAIN_ITEM, false)) {
+    const auto* piece = dynamic_cast<const Tessera::RemainItem*>(item);
+    if (piece != nullptr && piece->remainData && piece->remainData->remain <= 0) return LossCause::Countdown;
+  }
+  return LossCause::OutOfMoves;
+}
+
+int32_t MissingGoals() {
+  const Tessera::LevelManager& engine = Tessera::LevelManager::Instance();
+  if (!engine.gameData) return 0;
+  int64_t missing = 0;
+  for (int32_t left : engine.gameData->targetCount) missing += std::max(left, 0);
+  return static_cast<int32_t>(std::min<int64_t>(missing, INT32_MAX));
 }
 
 int32_t GetCurrentStarCount() { return Tessera::LevelManager::Instance().GetCurrentStarCount(); }

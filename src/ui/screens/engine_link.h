@@ -46,6 +46,15 @@ void InstallGuidePage(std::function<void()> show, std::function<void()> close);
 void SetGameState(Tessera::GameState state);
 
 // --- The running game, as the HUD and the result pages show it ---------------------------------
+// Why the lost game was lost (out of moves when nothing else says otherwise).
+enum class LossCause {
+  OutOfMoves,  // no move left
+  Countdown,   // a countdown piece ran out
+  NoMoves,     // the board holds no move and none could be arranged
+};
+LossCause GetLossCause();
+// Sum of the goal counts still missing.
+int32_t MissingGoals();
 // The level number, or 0 when no game was started.
 int32_t CurrentLevel();
 // The level being played; null when no game was started.

@@ -82,6 +82,8 @@ class GamePlayPage final : public PageOf<GamePlayPage> {
 
   // A booster is armed (the last "PROP_USING_STATE_CHANGE").
   bool usingProp() const { return usingProp_; }
+  // Some collected piece is still on its way to its goal slot.
+  bool GoalPiecesFlying() const;
   // The count slot i shows; it drops as goal pieces land.
   int32_t targetCount(size_t slot) const { return slot < TARGET_SLOTS ? targetCount_[slot] : 0; }
 

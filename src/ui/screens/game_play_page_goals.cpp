@@ -1,5 +1,6 @@
 // The HUD's goal counting: a destroyed goal piece takes one off the game's counter at once and flies
 // into its slot, whose count drops when it lands.
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -74,6 +75,13 @@ void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
             });
   mover.Play();
   flyingPieces_.push_back(flying);
+}
+
+bool GamePlayPage::GoalPiecesFlying() const {
+  return std::any_of(flyingPieces_.begin(), flyingPieces_.end(), [](const rt::Ref<rt::GameObject>& piece) {
+    const rt::GameObject* live = piece.Get();
+    return live != nullptr && !live->IsDestroying();
+  });
 }
 
 void GamePlayPage::OnCollectArrived(size_t slot, uint64_t game) {

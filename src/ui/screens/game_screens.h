@@ -10,4 +10,8 @@ namespace Bramble::UI {
 // the page catalogue ("IAPPage"); false, nothing shown and a log line, for a name neither knows.
 bool ShowGameScreen(std::string_view pageName);
 
+// The coin store, reported as opened by the player's own choice (`initiative`) or because coins ran
+// short.
+void ShowCoinStore(bool initiative);
+
 }  // namespace Bramble::UI

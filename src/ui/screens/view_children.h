@@ -10,6 +10,7 @@
 #include "runtime/core/object.h"
 #include "runtime/log/debug.h"
 #include "runtime/ui/button.h"
+#include "runtime/ui/text.h"
 
 namespace Bramble::UI {
 
@@ -36,6 +37,11 @@ rt::Button* WireButton(const rt::GameObject& view, std::string_view path, std::s
   rt::Button* button = FindChildComponent<rt::Button>(view, path, page);
   if (button != nullptr) button->onClick.AddListener(std::move(onClick));
   return button;
+}
+
+// Sets the text of a label that may be gone.
+inline void SetText(const rt::Ref<rt::Text>& label, std::string text) {
+  if (rt::Text* live = label.Get()) live->text = std::move(text);
 }
 
 // Shows or hides an object that may be gone.

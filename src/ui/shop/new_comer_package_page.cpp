@@ -27,10 +27,6 @@ namespace {
 constexpr std::string_view kPage = "NewComerPackagePage";
 constexpr std::array<std::string_view, 3> kSlots = {"Frame/Props/prop1", "Frame/Props/prop2", "Frame/Props/prop3"};
 
-void SetText(const rt::Ref<rt::Text>& label, std::string text) {
-  if (rt::Text* live = label.Get()) live->text = std::move(text);
-}
-
 }  // namespace
 
 NewComerPackagePage::NewComerPackagePage() : PageOf(UIType::Normal, UIMode::DoNothing, UICollider::None) {

@@ -73,6 +73,7 @@ void MessageJournal::Listen(std::vector<std::string> listened) {
 void MessageJournal::OnMessage(const IMessage& message) {
   names.push_back(message.Name());
   if (const auto* prop = message.BodyAs<PropType>()) props.push_back(*prop);
+  if (const auto* number = message.BodyAs<int32_t>()) ints.push_back(*number);
 }
 
 size_t MessageJournal::Count(std::string_view name) const {

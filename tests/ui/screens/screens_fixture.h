@@ -30,7 +30,7 @@ namespace screens_test {
 using namespace Bramble::UI;
 using namespace Tessera;
 
-// Writes down the hub messages it listens to, with the PropType bodies.
+// Writes down the hub messages it listens to, with the PropType and whole-number bodies.
 class MessageJournal final : public IView {
  public:
   void Listen(std::vector<std::string> names);
@@ -39,6 +39,7 @@ class MessageJournal final : public IView {
 
   std::vector<std::string> names;
   std::vector<PropType> props;  // bodies that were a PropType, in order
+  std::vector<int32_t> ints;    // bodies that were a whole number (a level), in order
 };
 
 // A goal of a fixture level: the item (id, colour) and how many.
