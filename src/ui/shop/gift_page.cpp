@@ -48,6 +48,8 @@ void GiftPage::Awake(rt::GameObject& view) {
   prop_ = FindChild(view, "Frame/Prop", kPage);
   effect_ = FindChild(view, "Frame/effect_lihe", kPage);
   levelText_ = FindChildComponent<rt::Text>(view, "Frame/LevelText", kPage);
+  closedHint_ = FindChild(view, "Frame/Hint", kPage);
+  openHint_ = FindChild(view, "Frame/PrizeHint", kPage);
   WireButton(view, "Frame/Button-Get", kPage, [this] { OnGetClick(); });
   giftButton_ = WireButton(view, "Frame/Gift_btn", kPage, [this] { OnGetClick(); });
   WireButton(view, "Frame/Button-Play", kPage, [this] { OnPlayClick(); });
@@ -62,6 +64,8 @@ void GiftPage::Active() {
   SetObjectActive(giftAnimation_, true);
   SetObjectActive(prop_, false);
   SetObjectActive(effect_, false);
+  SetObjectActive(closedHint_, true);
+  SetObjectActive(openHint_, false);
   GamePage::Active();
   GlobalDelegate::OnPageShow(*this);
 }
@@ -92,10 +96,16 @@ void GiftPage::Open() {
   SetObjectActive(giftAnimation_, false);
   SetObjectActive(prop_, true);
   SetObjectActive(effect_, true);
+  SetObjectActive(closedHint_, false);
+  SetObjectActive(openHint_, true);
   const GiftPiece piece = PieceForDraw(rt::Random::Get().Range(0, 100));
   if (rt::GameObject* prop = prop_.Get()) {
     for (std::string_view picture : kPictures) {
       if (rt::GameObject* shown = prop->Find(picture)) shown->SetActive(picture == piece.picture);
+    }
+    // One stripe picture for both stripes: a column stripe shows it upright, as it lies on the board.
+    if (rt::GameObject* stripe = prop->Find("stripe")) {
+      stripe->transform().SetLocalRotation(piece.id == Tessera::ITEM_ID::COL_ITEM ? 90.0f : 0.0f);
     }
   }
   EngineLink::SetGiftData(Tessera::BaseItemData(piece.id, 0, 1));

@@ -63,6 +63,8 @@ class GiftPage final : public PageOf<GiftPage, GamePage> {
   rt::Ref<rt::GameObject> prop_;
   rt::Ref<rt::GameObject> effect_;
   rt::Ref<rt::Text> levelText_;
+  rt::Ref<rt::GameObject> closedHint_;  // what opening the gift takes
+  rt::Ref<rt::GameObject> openHint_;    // where the prize goes
   bool starting_ = false;
 };
 

@@ -53,6 +53,8 @@ TEST_F(GiftPageTest, OpeningTheGiftWatchesTheAdAndStartsTheLevelWithTheDrawnPiec
   EXPECT_FALSE(Visible(page, "Frame/Button-Play"));
   EXPECT_TRUE(Visible(page, "Frame/Gift_btn/Gift"));
   EXPECT_FALSE(Visible(page, "Frame/Prop"));
+  EXPECT_TRUE(Visible(page, "Frame/Hint"));
+  EXPECT_FALSE(Visible(page, "Frame/PrizeHint"));
 
   const GiftPage::GiftPiece expected = GiftPage::PieceForDraw(rt::Random(rt::Random::Get()).Range(0, 100));
   Tap(page, "Frame/Gift_btn");
@@ -64,6 +66,9 @@ TEST_F(GiftPageTest, OpeningTheGiftWatchesTheAdAndStartsTheLevelWithTheDrawnPiec
   for (std::string_view picture : {"stripe", "bomb", "colorful"}) {
     EXPECT_EQ(Visible(page, "Frame/Prop/" + std::string(picture)), picture == expected.picture) << picture;
   }
+  EXPECT_EQ(At(page, "Frame/Prop/stripe").transform().localRotation(), expected.id == ITEM_ID::COL_ITEM ? 90 : 0);
+  EXPECT_FALSE(Visible(page, "Frame/Hint"));
+  EXPECT_TRUE(Visible(page, "Frame/PrizeHint"));
   ASSERT_NE(Gift(), nullptr);
   EXPECT_EQ(Gift()->id, expected.id);
   EXPECT_EQ(Gift()->color, 0);
