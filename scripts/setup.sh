@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa
   python3 python3-jsonschema
+  desktop-file-utils appstream
 )
 
 missing=()

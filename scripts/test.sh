@@ -12,3 +12,5 @@ cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_REL
 cmake --build build/test -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/test --output-on-failure -j "$jobs"
+# The build installed into a temporary prefix and packaged, run from there.
+bash scripts/install_test.sh build/test

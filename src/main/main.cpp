@@ -132,6 +132,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Tessera: a match-3 puzzle game"};
+  cli.set_version_flag("--version", "tessera " TESSERA_VERSION);
   Options options;
   cli.add_option("--level", options.level, "Start straight in this level, past the home screen")
       ->check(CLI::PositiveNumber);

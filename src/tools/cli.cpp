@@ -38,6 +38,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       "text, or JSON Lines with --json.",
       "tessera-cli"};
   cli.set_help_all_flag("--help-all", "Print the help of every command");
+  cli.set_version_flag("--version", "tessera-cli " TESSERA_VERSION);
   cli.require_subcommand(1);
   cli.footer(
       "Run 'tessera-cli COMMAND --help' for a command's options.\n"
@@ -60,6 +61,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   } catch (const CLI::CallForHelp& request) {
     return cli.exit(request, out, err);
   } catch (const CLI::CallForAllHelp& request) {
+    return cli.exit(request, out, err);
+  } catch (const CLI::CallForVersion& request) {
     return cli.exit(request, out, err);
   } catch (const CLI::ParseError& error) {
     cli.exit(error, out, err);

@@ -66,4 +66,10 @@ TEST(Cli, HelpDescribesEveryCommandAndOption) {
   }
 }
 
+TEST(Cli, VersionNamesTheProgramAndItsVersionWithoutACommand) {
+  const ToolRun run = RunTool({"--version"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out, "tessera-cli " TESSERA_VERSION "\n");
+}
+
 }  // namespace

@@ -42,21 +42,35 @@ std::optional<fs::path> SourceTreeAbove(const fs::path& folder) {
   return std::nullopt;
 }
 
-fs::path FindDefaultRoot() {
-  const fs::path exeFolder = ExecutableFolder();
-  if (!exeFolder.empty() && IsFolder(exeFolder / "resources")) return exeFolder / "resources";
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR"); source != nullptr && *source != '\0') {
-    if (IsFolder(fs::path(source) / "resources")) return fs::path(source) / "resources";
-  }
-  if (!exeFolder.empty()) {
-    if (std::optional<fs::path> tree = SourceTreeAbove(exeFolder)) return *tree;
-  }
-  // Nothing found: every load then fails with a line naming this folder, which tells where to put one.
-  std::error_code error;
-  return (exeFolder.empty() ? fs::current_path(error) : exeFolder) / "resources";
+// The source tree's resources as the build saw them; moved or removed trees are passed over.
+fs::path ConfiguredSourceResources() {
+#ifdef TESSERA_SOURCE_RESOURCES
+  return TESSERA_SOURCE_RESOURCES;
+#else
+  return {};
+#endif
 }
 
 }  // namespace
+
+fs::path DefaultResourceRoot(const fs::path& programFolder) {
+  if (!programFolder.empty()) {
+    const fs::path installed = programFolder.parent_path() / "share" / "tessera";
+    if (IsFolder(installed)) return installed.lexically_normal();
+    if (IsFolder(programFolder / "resources")) return programFolder / "resources";
+  }
+  if (const char* source = std::getenv("TESSERA_SOURCE_DIR"); source != nullptr && *source != '\0') {
+    if (IsFolder(fs::path(source) / "resources")) return fs::path(source) / "resources";
+  }
+  if (const fs::path configured = ConfiguredSourceResources(); !configured.empty() && IsFolder(configured)) {
+    return configured;
+  }
+  if (!programFolder.empty()) {
+    if (std::optional<fs::path> tree = SourceTreeAbove(programFolder)) return *tree;
+  }
+  std::error_code error;
+  return (programFolder.empty() ? fs::current_path(error) : programFolder) / "resources";
+}
 
 void SetResourceRoot(fs::path root) {
   RootState& state = State();
@@ -73,7 +87,7 @@ void SetResourceRoot(fs::path root) {
 fs::path ResourceRoot() {
   RootState& state = State();
   std::lock_guard lock(state.mutex);
-  if (!state.root) state.root = FindDefaultRoot();
+  if (!state.root) state.root = DefaultResourceRoot(ExecutableFolder());
   return *state.root;
 }
 

@@ -8,9 +8,14 @@ namespace rt {
 // Sets the root (the programs' --resources option, tests). An empty path goes back to the default.
 void SetResourceRoot(std::filesystem::path root);
 
-// The root set, else the default, found once: "resources" next to the executable (a shipped build),
-// else $TESSERA_SOURCE_DIR/resources, else the resources/ of a source tree that holds the executable
-// (a build folder inside the checkout). Thread-safe.
+// The root set, else the default for the running program (DefaultResourceRoot), found once.
+// Thread-safe.
 std::filesystem::path ResourceRoot();
+
+// Where a program in `programFolder` finds its content, first match wins: ../share/tessera (an
+// installed program), resources/ beside it (a shipped folder), $TESSERA_SOURCE_DIR/resources, the
+// source tree the build was configured from, the resources/ of a checkout above the program. With
+// none, programFolder/resources, so the failing loads name a sensible place.
+std::filesystem::path DefaultResourceRoot(const std::filesystem::path& programFolder);
 
 }  // namespace rt

@@ -1,6 +1,7 @@
 #include "runtime/resources/resources.h"
 
 #include "runtime/log/debug.h"
+#include "runtime/resources/resource_root.h"
 #include "runtime/resources/temp_resource_root.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,28 @@ TEST(ResourceRoot, DefaultsToTheSourceTreeNamedByTheEnvironment) {
   }
   Resources::SetRoot({});
   EXPECT_TRUE(fs::is_directory(Resources::Root())) << Resources::Root();  // the checkout's own resources/
+}
+
+TEST(ResourceRoot, AProgramFindsItsContentFromWhereItLies) {
+  testing::TempDir place;
+  fs::create_directories(place / "installed/bin");
+  fs::create_directories(place / "installed/share/tessera");
+  fs::create_directories(place / "both/bin/resources");
+  fs::create_directories(place / "both/share/tessera");
+  fs::create_directories(place / "shipped/resources");
+  fs::create_directories(place / "bare/bin");
+  const char* saved = std::getenv("TESSERA_SOURCE_DIR");
+  const std::string previous = saved != nullptr ? saved : "";
+  unsetenv("TESSERA_SOURCE_DIR");
+
+  EXPECT_EQ(DefaultResourceRoot(place / "installed/bin"), place / "installed/share/tessera");
+  EXPECT_EQ(DefaultResourceRoot(place / "both/bin"), place / "both/share/tessera") << "installed content first";
+  EXPECT_EQ(DefaultResourceRoot(place / "shipped"), place / "shipped/resources");
+  // A build folder anywhere falls back to the tree it was configured from.
+  const fs::path fromSource = DefaultResourceRoot(place / "bare/bin");
+  EXPECT_TRUE(fs::is_regular_file(fromSource / "Config/PreAssetsInfo.json")) << fromSource;
+
+  if (saved != nullptr) setenv("TESSERA_SOURCE_DIR", previous.c_str(), 1);
 }
 
 }  // namespace
