@@ -52,6 +52,7 @@ void GameManager::Init() {
   WireGame();
   ShowStartUpAds();
   PreLoadResources();
+  // Keeping the screen awake and pacing frames at 60 a second are the window's (the SDL backend).
   const rt::Vec2 screen = rt::Input::Current().screenSize();
   screenWidth_ = static_cast<int32_t>(screen.x);
   screenHeight_ = static_cast<int32_t>(screen.y);
