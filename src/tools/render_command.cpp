@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "tools/game_picture.h"
+#include "ui/framework/brui_page.h"
 #include "ui/screens/game_screens.h"
 #include "tools/level_file_overlay.h"
 
@@ -18,8 +19,11 @@ namespace {
 constexpr int kLargestSide = 16384;
 // Game time a picture may wait for: far beyond any level's start, short enough to step through.
 constexpr double kLatestMoment = 3600;
-// Long enough for any page to pop, fade or slide in.
+// Long enough for any page to pop, fade or slide in; a page with a reveal (the win page's stars)
+// is waited for until it is over, up to the longest wait.
 constexpr double kPageArrival = 1;
+constexpr double kLongestArrival = 10;
+constexpr double kArrivalStep = 0.1;
 
 std::optional<int> ParseSide(std::string_view text) {
   int value = 0;
@@ -41,6 +45,13 @@ std::optional<PictureSize> ParseSize(std::string_view text) {
 }
 
 #ifdef TESSERA_HAS_RENDERER
+bool AnyPageArriving() {
+  for (const auto& [name, page] : Bramble::UI::BRUIPage::allPages()) {
+    if (page->isActive() && page->IsAnimating()) return true;
+  }
+  return false;
+}
+
 // The picture stepped for `seconds` (and the page opened then, once it has arrived), drawn into `out`;
 // `what` names it in the line written.
 int Draw(const Console& console, GamePicture* picture, PictureSize size, double seconds, const std::string& page,
@@ -53,6 +64,9 @@ int Draw(const Console& console, GamePicture* picture, PictureSize size, double 
       return kExitProblems;
     }
     picture->Advance(kPageArrival);
+    for (double waited = kPageArrival; waited < kLongestArrival && AnyPageArriving(); waited += kArrivalStep) {
+      picture->Advance(kArrivalStep);
+    }
     what = fmt::format("{} over {}", page, what);
   }
   const rt::sdl::PixelImage image = picture->Render();

@@ -10,6 +10,7 @@
 #include "ui/shop/iap_page.h"
 #include "ui/shop/login_reward_page.h"
 #include "ui/shop/new_comer_package_page.h"
+#include "ui/shop/rate_page.h"
 #include "ui/shop/remove_ad_page.h"
 #include "ui/shop/shop_components.h"
 #include "ui/shop/task_select_page.h"
@@ -24,6 +25,7 @@ void RegisterShopPages() {
   PageCatalog::Add<GiftPage>();
   PageCatalog::Add<TaskSelectPage>();
   PageCatalog::Add<GradePage>();
+  PageCatalog::Add<RatePage>();
   PageCatalog::Add<LoginRewardPage>();
   StartGameCommand::OnShowGiftPage = [] { BRUIPage::ShowPage<GiftPage>(); };
   // A coin video or an offer-wall task pays: the reward toast shows what came in.
