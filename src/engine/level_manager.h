@@ -102,6 +102,8 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   bool IsLose() const { return m_IsLose; }
   // Lost because the board has no move and none can be arranged: no continue can help it.
   bool IsLostWithoutMoves() const { return m_IsLose && noMovesLeft_; }
+  // From StartGame to EndGame: a game of a level is being played.
+  bool IsGameRunning() const { return gameRunning_; }
   // The board anchor and the mask sit lower without the banner ad; nothing when either is missing.
   void SetCellPosByAds(bool hasAds);
 

@@ -56,13 +56,19 @@ std::vector<int32_t> RecordingNativeBridge::RequestIds() const {
 
 void RecordingNativeBridge::Answer(Query query, std::optional<bool> answer) { answers_[query] = answer; }
 
+void RecordingNativeBridge::Answer(Query query, std::string_view argument, std::optional<bool> answer) {
+  argumentAnswers_[{query, std::string(argument)}] = answer;
+}
+
 void RecordingNativeBridge::InjectCallback(std::string jsonString) {
   NativeCallbacks::Get().Post(std::move(jsonString));
 }
 
 std::optional<bool> RecordingNativeBridge::Asked(QueryCall call) {
   const Query query = call.query;
+  const auto forArgument = argumentAnswers_.find(std::pair{query, call.argument});
   queries_.push_back(std::move(call));
+  if (forArgument != argumentAnswers_.end()) return forArgument->second;
   const auto it = answers_.find(query);
   return it != answers_.end() ? it->second : std::nullopt;
 }

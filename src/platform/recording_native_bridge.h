@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -56,6 +57,8 @@ class RecordingNativeBridge final : public INativeBridge {
   // How a boolean query answers from now on, whatever its arguments; none makes it fail (the
   // answer of every query until told otherwise).
   void Answer(Query query, std::optional<bool> answer);
+  // How a query answers for one page (or entry type): this answer wins over the one for every page.
+  void Answer(Query query, std::string_view argument, std::optional<bool> answer);
   // Makes the task statistics fail with this message; none lets them through (the default).
   void FailStatistics(std::optional<std::string> message) { statisticsFailure_ = std::move(message); }
   const std::vector<QueryCall>& queries() const { return queries_; }
@@ -72,6 +75,7 @@ class RecordingNativeBridge final : public INativeBridge {
   std::vector<Request> requests_;
   std::vector<QueryCall> queries_;
   std::map<Query, std::optional<bool>> answers_;
+  std::map<std::pair<Query, std::string>, std::optional<bool>, std::less<>> argumentAnswers_;
   std::optional<std::string> statisticsFailure_;
 };
 

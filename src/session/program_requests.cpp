@@ -18,7 +18,10 @@ void ProgramRequests::SendLevelRequest(int32_t sdkId, int32_t level) {
   SDKManager::CallSDK(MsgInfo(id, SDKData::ForInt(id, level)));
 }
 
-void ProgramRequests::ReportStartLevelMilestones(int32_t level) { Tessera::ReportStartLevelMilestones(level); }
+void ProgramRequests::ReportStartLevelMilestones(int32_t level) {
+  lastCompletion_.reset();
+  Tessera::ReportStartLevelMilestones(level);
+}
 
 bool ProgramRequests::GetRemoveAds() { return InitScript::GetRemoveAds(); }
 

@@ -17,7 +17,7 @@ namespace Tessera {
 
 class ProgramRequests final : public FirstLaunchRequests {
  public:
-  // The last won level reported in this run; none before the first win.
+  // The win reported in the game being played; none until it is won (each level start clears it).
   const std::optional<LevelCompleteData>& lastCompletion() const { return lastCompletion_; }
   // False once a group of progress writes (a win) could not be stored in this run.
   bool everythingStored() const { return everythingStored_; }

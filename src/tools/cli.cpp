@@ -7,6 +7,7 @@
 #include "tools/autoplay_command.h"
 #include "tools/command.h"
 #include "tools/lint_command.h"
+#include "tools/play_command.h"
 #include "tools/render_command.h"
 #include "tools/run_command.h"
 #include "tools/save_command.h"
@@ -47,10 +48,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   LintCommand lint;
   SaveCommand save;
   RunCommand run;
+  PlayCommand play;
   AutoplayCommand autoplay;
   RenderCommand render;
   std::vector<std::pair<CLI::App*, Command*>> commands;
-  for (Command* command : std::initializer_list<Command*>{&lint, &run, &autoplay, &render, &save}) {
+  for (Command* command : std::initializer_list<Command*>{&lint, &run, &play, &autoplay, &render, &save}) {
     commands.emplace_back(&command->Declare(cli), command);
   }
 

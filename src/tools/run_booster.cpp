@@ -3,8 +3,7 @@
 #include <string_view>
 
 #include "runtime/core/game_object.h"
-#include "runtime/ui/canvas.h"
-#include "runtime/ui/rect_transform.h"
+#include "tools/ui_touch.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/class_name.h"
 #include "ui/screens/game_play_page.h"
@@ -32,12 +31,7 @@ std::optional<rt::Vec2> BoosterButtonOnScreen(PropType booster) {
   const std::string_view path = ButtonPath(booster);
   const rt::GameObject* button = view != nullptr && !path.empty() ? view->Find(path) : nullptr;
   if (button == nullptr || !button->activeInHierarchy()) return std::nullopt;
-  const auto* rect = button->GetComponent<rt::RectTransform>();
-  const auto* canvas = button->GetComponentInParent<rt::Canvas>();
-  if (rect == nullptr || canvas == nullptr) return std::nullopt;
-  const auto corners = rect->GetWorldCorners();
-  const rt::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  return canvas->WorldToScreenPoint(centre);
+  return ScreenCentreOf(*button);
 }
 
 }  // namespace Tessera::Tools

@@ -2,47 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <filesystem>
-#include <iostream>
-#include <iterator>
 #include <optional>
 
-#include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/store_lock.h"
 #include "tools/level_file_overlay.h"
 #include "tools/run_game.h"
 #include "tools/run_script.h"
-#include "tools/text_file.h"
+#include "tools/store_lock_option.h"
 
 namespace Tessera::Tools {
-namespace {
-
-namespace fs = std::filesystem;
-
-struct ScriptText {
-  std::optional<std::string> text;
-  std::string name;   // as notes name it
-  std::string error;  // why it could not be read
-};
-
-ScriptText ReadScript(const std::string& path) {
-  if (path.empty()) return {std::string(), "script", {}};
-  if (path == "-") {
-    std::string text;
-    char chunk[4096];
-    while (std::cin.read(chunk, sizeof chunk) || std::cin.gcount() > 0) {
-      text.append(chunk, static_cast<size_t>(std::cin.gcount()));
-      if (text.size() > kLargestTextFile) return {std::nullopt, "stdin", "the script on stdin is too large"};
-    }
-    if (std::cin.bad()) return {std::nullopt, "stdin", "the script could not be read from stdin"};
-    return {std::move(text), "stdin", {}};
-  }
-  TextFile file = ReadTextFile(path);
-  return {std::move(file.text), path, std::move(file.error)};
-}
-
-}  // namespace
 
 CLI::App& RunCommand::Declare(CLI::App& cli) {
   CLI::App& command = *cli.add_subcommand("run", "Play one game headless, driven by a script, and trace it");
@@ -91,7 +59,7 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
 int RunCommand::Run(const Console& console) {
   if (!RequireLevel(console, "run", level_) || !RequireFiniteSeconds(console, "run", maxSeconds_)) return kExitUsage;
 
-  const ScriptText scriptText = ReadScript(script_);
+  const ScriptText scriptText = ReadScriptText(script_);
   if (!scriptText.text) {
     console.err << fmt::format("run: cannot read the script {}: {}\n", script_, scriptText.error);
     return kExitUsage;
@@ -118,16 +86,7 @@ int RunCommand::Run(const Console& console) {
   std::optional<rt::StoreLock> storeLock;
   if (!dataDir_.empty()) {
     setup.dataDir = dataDir_;
-    const fs::path store = setup.dataDir / rt::kPrefsFileName;
-    rt::LockAttempt lock = rt::StoreLock::TryAcquire(store);
-    if (!lock.lock) {
-      console.err << (lock.failure == rt::LockFailure::Held
-                          ? fmt::format("run: the game is running on {} ({}); close it and try again\n",
-                                        store.string(), lock.reason)
-                          : fmt::format("run: {}\n", lock.reason));
-      return kExitProblems;
-    }
-    storeLock = std::move(lock.lock);
+    if (!LockStoreIn(console, "run", setup.dataDir, storeLock)) return kExitProblems;
   }
 
   TraceWriter trace(console.out, json_ ? TraceFormat::Json : TraceFormat::Text);

@@ -7,8 +7,9 @@
 
 namespace Tessera::Tools {
 
-TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge)
-    : writer_(writer), headless_(headless), bridge_(bridge) {}
+TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge,
+                             double startsAt)
+    : writer_(writer), headless_(headless), bridge_(bridge), startsAt_(startsAt) {}
 
 TraceRecorder::~TraceRecorder() {
   if (LevelManager* level = level_.Get()) level->OnGameStateChanged().Remove(subscription_);
@@ -21,19 +22,21 @@ void TraceRecorder::Release() {
   held_.clear();
 }
 
+void TraceRecorder::WatchHub() {
+  if (watching_) return;
+  watching_ = true;
+  previousObserver_ = Controller::Instance().SetObserver([this](const IMessage& message) {
+    if (holding_) {
+      held_.push_back({Now(), message.Name(), message.Body()});
+      return;
+    }
+    Flush();
+    writer_.Message(Now(), message.Name(), message.Body());
+  });
+}
+
 void TraceRecorder::Watch(LevelManager& level) {
-  if (!watching_) {
-    // Set once the game is built: building it starts the hub afresh.
-    watching_ = true;
-    previousObserver_ = Controller::Instance().SetObserver([this](const IMessage& message) {
-      if (holding_) {
-        held_.push_back({Now(), message.Name(), message.Body()});
-        return;
-      }
-      Flush();
-      writer_.Message(Now(), message.Name(), message.Body());
-    });
-  }
+  WatchHub();
   if (LevelManager* previous = level_.Get()) previous->OnGameStateChanged().Remove(subscription_);
   level_ = &level;
   subscription_ = level.OnGameStateChanged().Add([this](GameState state, GameState previous) {
@@ -58,6 +61,6 @@ void TraceRecorder::Flush() {
   }
 }
 
-double TraceRecorder::Now() { return rt::Time::time(); }
+double TraceRecorder::Now() const { return startsAt_ + rt::Time::time(); }
 
 }  // namespace Tessera::Tools

@@ -27,27 +27,33 @@ namespace Tessera::Tools {
 class TraceRecorder {
  public:
   // `bridge` is the run's recording native layer, or null (requests are then not traced). Both must
-  // outlive the recorder.
-  TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge);
+  // outlive the recorder. Times are the App's game seconds after `startsAt` (the seconds of the Apps
+  // of the run before this one).
+  TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, const RecordingNativeBridge* bridge,
+                double startsAt = 0);
   ~TraceRecorder();
   TraceRecorder(const TraceRecorder&) = delete;
   TraceRecorder& operator=(const TraceRecorder&) = delete;
 
-  // Traces the engine's state changes and the hub's messages from now on.
+  // Traces the hub's messages from now on; set once the program is built (building it starts the hub
+  // afresh), or on the fresh hub just before it starts up.
+  void WatchHub();
+  // Traces the engine's state changes, and the hub's messages if not already, from now on.
   void Watch(LevelManager& level);
   // Messages sent before the run is known to be playable are held; this writes them, and later ones
   // go straight to the trace.
   void Release();
   // Writes the sounds, native requests and log lines recorded since the last flush.
   void Flush();
-  // The current App's game seconds.
-  static double Now();
+  // The run's game seconds.
+  double Now() const;
   TraceWriter& writer() { return writer_; }
 
  private:
   TraceWriter& writer_;
   rt::HeadlessApp& headless_;
   const RecordingNativeBridge* bridge_;
+  double startsAt_;
   rt::Ref<LevelManager> level_;
   MulticastEvent<GameState, GameState>::Subscription subscription_ = 0;
   Controller::Observer previousObserver_;

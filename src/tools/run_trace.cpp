@@ -7,17 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "tools/tool_output.h"
+#include "tools/trace_record.h"
 
 namespace Tessera::Tools {
 namespace {
-
-using nlohmann::ordered_json;
-
-// Game seconds and volumes as written: the engine's floats rounded to millionths, so that 1/60 steps
-// read as 0.016667 and a volume of 0.3 as 0.3, not as binary noise.
-double Stamp(double t) { return std::round(t * 1e6) / 1e6; }
-
-ordered_json Record(std::string_view event, double t) { return {{"event", event}, {"t", Stamp(t)}}; }
 
 // The bodies a trace can show; none for any other kind of object.
 std::optional<ordered_json> SimpleBody(const std::any& body) {

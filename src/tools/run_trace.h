@@ -12,6 +12,7 @@
 
 #include "levels/game_enums.h"
 #include "runtime/log/debug.h"
+#include "runtime/prefs/player_prefs.h"
 #include "tools/run_board.h"
 
 namespace Tessera::Tools {
@@ -27,6 +28,21 @@ struct RunEnd {
   int32_t stars = 0;
 };
 
+// What the object at a script's path shows (`read`).
+struct TextView {
+  std::string path;
+  std::optional<std::string> text;  // none: no text on the object or below it
+  bool visible = false;
+};
+
+// Where the whole program is when a `play` run ends.
+struct ProgramEnd {
+  std::vector<std::string> pages;  // shown, bottom to top
+  GameState state = GameState::NONE;
+  std::optional<int32_t> level;  // the level being played, if any
+  bool timedOut = false;
+};
+
 class TraceWriter {
  public:
   TraceWriter(std::ostream& out, TraceFormat format) : out_(out), format_(format) {}
@@ -40,6 +56,16 @@ class TraceWriter {
   void Log(double t, rt::LogLevel level, std::string_view text);
   void Board(double t, const BoardView& board);
   void End(double t, const RunEnd& end);
+
+  // --- The whole program (play) -----------------------------------------------------------------
+  // A page, or the home screen, shown or hidden.
+  void Page(double t, std::string_view page, bool shown);
+  // A script command that could not be done as written, and why.
+  void Note(double t, int32_t line, std::string_view text);
+  void Pages(double t, const std::vector<std::string>& pages);
+  void Text(double t, const TextView& text);
+  void Prefs(double t, const std::vector<rt::PrefEntry>& keys);
+  void End(double t, const ProgramEnd& end);
 
  private:
   std::ostream& out_;

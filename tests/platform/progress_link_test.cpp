@@ -126,6 +126,17 @@ TEST_F(ProgressLinkTest, AdQuestionsAskTheNativeLayerUnlessAdsAreRemoved) {
   EXPECT_EQ(bridge.queries()[0].argument, "main");
 }
 
+TEST_F(ProgressLinkTest, AnAnswerForOnePageWinsOverTheAnswerForEveryPage) {
+  bridge.Answer(Query::HasVideo, true);
+  bridge.Answer(Query::HasVideo, "gift", false);
+  EXPECT_TRUE(Tessera::ADState::hasVideo("main"));
+  EXPECT_FALSE(Tessera::ADState::hasVideo("gift"));
+  bridge.Answer(Query::HasVideo, std::nullopt);
+  EXPECT_FALSE(Tessera::ADState::hasVideo("main"));
+  bridge.Answer(Query::HasVideo, "gift", true);
+  EXPECT_TRUE(Tessera::ADState::hasVideo("gift"));
+}
+
 TEST_F(ProgressLinkTest, TaskStatisticsFailuresAreLogged) {
   Tessera::TaskAgent::statisticalWindowEvent("Pre_ShowWindow");
   bridge.FailStatistics("no window");

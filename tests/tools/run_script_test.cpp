@@ -8,7 +8,9 @@ namespace {
 
 using Tessera::PropType;
 using Tessera::Tools::ParseScript;
+using Tessera::Tools::ScriptDialect;
 using Tessera::Tools::ScriptVerb;
+using Query = Tessera::RecordingNativeBridge::Query;
 
 TEST(RunScript, ReadsEveryCommandWithItsLineSkippingCommentsAndBlankLines) {
   const auto script = ParseScript(
@@ -124,5 +126,84 @@ TEST(RunScript, ReportsEveryBadLineInOrder) {
   EXPECT_EQ(Tessera::Tools::FormatScriptError("moves.txt", script.errors[2]),
             "moves.txt:4: expected seconds (a number, 0 or more), found \"x\"");
 }
+
+TEST(PlayScript, ReadsTheWholeProgramCommands) {
+  const auto script = ParseScript(
+      "press LoginPage/Buttons/Button-Play   # the first Play\n"
+      "press GameLevelPage/level:12\n"
+      "back\n"
+      "clock +90\n"
+      "clock +2h\n"
+      "clock +1.5d\n"
+      "restart\n"
+      "avail hasVideo gift on\n"
+      "avail hasMore off\n"
+      "answer {\"ID\":40,\"stringValue\":\"pack #2\",\"stringValue2\":\"order-1\"}\n"
+      "pages\n"
+      "read GamePlayPage/Banner/Label Moves\n"
+      "prefs\n"
+      "swap 1 2 1 3\n",
+      ScriptDialect::Play);
+  ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
+  ASSERT_EQ(script.commands.size(), 14u);
+  EXPECT_EQ(script.commands[0].verb, ScriptVerb::Press);
+  EXPECT_EQ(script.commands[0].text, "LoginPage/Buttons/Button-Play");
+  EXPECT_EQ(script.commands[1].text, "GameLevelPage/level:12");
+  EXPECT_EQ(script.commands[2].verb, ScriptVerb::Back);
+  EXPECT_DOUBLE_EQ(script.commands[3].seconds, 90);
+  EXPECT_DOUBLE_EQ(script.commands[4].seconds, 7200);
+  EXPECT_DOUBLE_EQ(script.commands[5].seconds, 1.5 * 86400);
+  EXPECT_EQ(script.commands[6].verb, ScriptVerb::Restart);
+  EXPECT_EQ(script.commands[7].query, Query::HasVideo);
+  EXPECT_EQ(script.commands[7].text, "gift");
+  EXPECT_TRUE(script.commands[7].on);
+  EXPECT_EQ(script.commands[8].query, Query::HasMore);
+  EXPECT_EQ(script.commands[8].text, "");
+  EXPECT_FALSE(script.commands[8].on);
+  // A JSON text keeps its '#'.
+  EXPECT_EQ(script.commands[9].text, R"({"ID":40,"stringValue":"pack #2","stringValue2":"order-1"})");
+  EXPECT_EQ(script.commands[10].verb, ScriptVerb::Pages);
+  EXPECT_EQ(script.commands[11].text, "GamePlayPage/Banner/Label Moves") << "a child name may have spaces";
+  EXPECT_EQ(script.commands[12].verb, ScriptVerb::Prefs);
+  EXPECT_EQ(script.commands[13].verb, ScriptVerb::Swap);
+}
+
+TEST(PlayScript, EachDialectRefusesTheOthersCommands) {
+  const auto play = ParseScript("continue\n", ScriptDialect::Play);
+  ASSERT_EQ(play.errors.size(), 1u);
+  EXPECT_EQ(play.errors[0].message,
+            "unknown command \"continue\" (press, back, swap, drag, tap, booster, wait, settle, clock, restart, "
+            "avail, answer, dump, pages, read, prefs)");
+  const auto run = ParseScript("press LoginPage/Buttons/Button-Play\n");
+  ASSERT_EQ(run.errors.size(), 1u);
+  EXPECT_EQ(run.errors[0].message,
+            "unknown command \"press\" (swap, drag, tap, booster, wait, settle, continue, dump)");
+}
+
+class PlayScriptErrors : public testing::TestWithParam<BadLine> {};
+
+TEST_P(PlayScriptErrors, NamesWhatIsWrong) {
+  const auto script = ParseScript(GetParam().line, ScriptDialect::Play);
+  ASSERT_EQ(script.errors.size(), 1u) << GetParam().line;
+  EXPECT_EQ(script.errors[0].message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlayScriptErrors,
+    testing::Values(
+        BadLine{"press", "press takes a path (write: press PAGE/CHILD/PATH)"},
+        BadLine{"read   # nothing", "read takes a path (write: read PAGE/CHILD/PATH)"},
+        BadLine{"back now", "back takes 0 arguments, found 1 (write: back)"},
+        BadLine{"clock 1d", "expected +N with s, m, h or d (clock +90s, clock +1d), found \"1d\""},
+        BadLine{"clock +1w", "expected +N with s, m, h or d (clock +90s, clock +1d), found \"+1w\""},
+        BadLine{"clock +-1h", "expected +N with s, m, h or d (clock +90s, clock +1d), found \"+-1h\""},
+        BadLine{"clock +d", "expected +N with s, m, h or d (clock +90s, clock +1d), found \"+d\""},
+        BadLine{"avail hasVideo", "avail takes 2 or 3 arguments, found 1 (write: avail QUERY [PAGE] on|off)"},
+        BadLine{"avail hasBanner on",
+                "unknown query \"hasBanner\" (hasVideo, hasNative, hasInterstitialGift, hasMore, hasOffer)"},
+        BadLine{"avail hasMore main on", "hasMore takes no page (write: avail hasMore on|off)"},
+        BadLine{"avail hasVideo gift yes", "expected on or off, found \"yes\""},
+        BadLine{"answer {\"ID\":40", "answer takes a JSON object, found \"{\"ID\":40\""},
+        BadLine{"answer [40]", "answer takes a JSON object, found \"[40]\""}));
 
 }  // namespace

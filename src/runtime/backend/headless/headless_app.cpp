@@ -10,10 +10,12 @@ namespace rt {
 
 HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options)) {
   if (options_.captureLog) log_ = std::make_unique<LogCapture>();
-  prefs_ = std::make_unique<PlayerPrefs>(options_.dataDirectory.empty()
-                                             ? PlayerPrefs::OpenInMemory()
-                                             : PlayerPrefs::Open(options_.dataDirectory / kPrefsFileName));
-  prefsScope_ = std::make_unique<ScopedPrefs>(*prefs_);
+  if (options_.store == nullptr) {
+    prefs_ = std::make_unique<PlayerPrefs>(options_.dataDirectory.empty()
+                                               ? PlayerPrefs::OpenInMemory()
+                                               : PlayerPrefs::Open(options_.dataDirectory / kPrefsFileName));
+  }
+  prefsScope_ = std::make_unique<ScopedPrefs>(prefs());
   app_ = std::make_unique<App>(AppConfig{.fixedStep = options_.step});
   app_->Get<Random>().Seed(options_.seed);
   app_->Get<Input>().SetScreenSize(static_cast<int>(options_.screenSize.x), static_cast<int>(options_.screenSize.y));

@@ -24,6 +24,8 @@ struct HeadlessOptions {
   float step = 1.0f / 60.0f;           // seconds per frame
   Vec2 screenSize{480, 800};           // pixels
   std::filesystem::path dataDirectory;  // empty: the store lives in memory for this run
+  PlayerPrefs* store = nullptr;         // a store the caller keeps past this run (a restart), in place of one
+                                        // of its own; dataDirectory is then not used
   bool captureLog = true;              // false: lines go to stderr as usual
 };
 
@@ -36,7 +38,7 @@ class HeadlessApp {
 
   App& app() { return *app_; }
   Scene& scene() { return app_->scene(); }
-  PlayerPrefs& prefs() { return *prefs_; }
+  PlayerPrefs& prefs() { return options_.store != nullptr ? *options_.store : *prefs_; }
   const HeadlessOptions& options() const { return options_; }
 
   // --- Time ------------------------------------------------------------------------------------

@@ -1,0 +1,136 @@
+#include "tools/play_command.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "runtime/prefs/store_lock.h"
+#include "runtime/time/clock.h"
+#include "tools/game_options.h"
+#include "tools/level_file_overlay.h"
+#include "tools/play_driver.h"
+#include "tools/run_script.h"
+#include "tools/store_lock_option.h"
+
+namespace Tessera::Tools {
+namespace {
+
+// "2026-01-01T09:00:00", a real date and time of day.
+std::optional<rt::LocalDateTime> ParseMoment(const std::string& text) {
+  rt::LocalDateTime moment;
+  char tail = 0;
+  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &moment.year, &moment.month,
+                                       &moment.day, &moment.hour, &moment.minute, &moment.second, &tail) != 6) {
+    return std::nullopt;
+  }
+  if (moment.year < 1 || moment.month < 1 || moment.month > 12 || moment.day < 1 || moment.hour > 23 ||
+      moment.minute > 59 || moment.second > 59 || moment.hour < 0 || moment.minute < 0 || moment.second < 0) {
+    return std::nullopt;
+  }
+  // A day the month does not have (02-30) comes back as another date.
+  if (rt::Clock::FromTicks(rt::Clock::ToTicks(moment)) != moment) return std::nullopt;
+  return moment;
+}
+
+}  // namespace
+
+CLI::App& PlayCommand::Declare(CLI::App& cli) {
+  CLI::App& command =
+      *cli.add_subcommand("play", "Run the whole program headless (start-up, home screen, pages), driven by a script");
+  command
+      .add_option("--data-dir", dataDir_,
+                  "Play on the store prefs.db in this folder (default: a fresh save in memory, kept across restarts)")
+      ->type_name("DIR");
+  command
+      .add_option("--now", now_, "The local clock at start; it then runs with game time (default 2026-01-01T09:00:00)")
+      ->type_name("YYYY-MM-DDTHH:MM:SS");
+  AddSeedOption(command, seed_);
+  command
+      .add_option("--native", native_,
+                  "none: no native layer; recording: a native layer that traces every request as an sdk event "
+                  "and answers as avail says")
+      ->type_name("none|recording")
+      ->check(CLI::IsMember({"none", "recording"}));
+  command
+      .add_option("--level-file", levelFiles_,
+                  "A level file in place of \"Levels/N\", N being the number the file says (may be given again)")
+      ->type_name("FILE");
+  AddResourcesOption(command, resources_);
+  command.add_option("--script", script_, "The commands to play, one a line ('-' reads stdin); none: start and settle")
+      ->type_name("FILE|-");
+  command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
+  AddMaxSecondsOption(command, maxSeconds_, "a run that never comes to rest");
+  command.footer(
+      "Script commands (# starts a comment; PATH is a page's class name and the child path below its view,\n"
+      "LoginPage for the home screen):\n"
+      "  press PATH         touch the object's centre, then wait for rest (a covered or hidden object: a note)\n"
+      "  back               the back key for one frame, then wait for rest\n"
+      "  wait SECONDS       advance game time\n"
+      "  settle             advance until at rest\n"
+      "  clock +N[s|m|h|d]  move the local clock forward\n"
+      "  restart            close the program and start it again on the same store and clock\n"
+      "  avail QUERY [PAGE] on|off\n"
+      "                     (--native recording) what hasVideo, hasNative, hasInterstitialGift, hasMore or\n"
+      "                     hasOffer answers from now on, for one page or every page (default off)\n"
+      "  answer JSON        (--native recording) deliver one native callback, then wait for rest\n"
+      "  swap, drag, tap, booster, dump\n"
+      "                     the board commands of run, on the level being played\n"
+      "  pages              write the shown pages     read PATH   write the object's text and visibility\n"
+      "  prefs              write the whole store\n"
+      "At rest: no page is fading, popping, sliding or revealing, and a level being played is at rest as in\n"
+      "run (or paused). After the script the run advances until at rest and writes the end record.\n"
+      "--json events: those of run, and page {page,shown}, note {line,text}, pages {pages}, text {path,text,\n"
+      "visible}, prefs {keys}, and last end {pages, state, level (or null)[, timeout]}.\n"
+      "Exit codes: 0 the run completed (a timeout too), 1 a level file was rejected (its problems on stderr),\n"
+      "2 usage error or a script line that cannot be read (with its line number).");
+  return command;
+}
+
+int PlayCommand::Run(const Console& console) {
+  if (!RequireFiniteSeconds(console, "play", maxSeconds_)) return kExitUsage;
+  const std::optional<rt::LocalDateTime> now = ParseMoment(now_);
+  if (!now) {
+    console.err << fmt::format("play: --now expects a local date and time as YYYY-MM-DDTHH:MM:SS, found \"{}\"\n", now_);
+    return kExitUsage;
+  }
+
+  const ScriptText scriptText = ReadScriptText(script_);
+  if (!scriptText.text) {
+    console.err << fmt::format("play: cannot read the script {}: {}\n", script_, scriptText.error);
+    return kExitUsage;
+  }
+  const Script script = ParseScript(*scriptText.text, ScriptDialect::Play);
+  for (const ScriptError& error : script.errors) console.err << FormatScriptError(scriptText.name, error) << '\n';
+  if (!script.errors.empty()) return kExitUsage;
+
+  const ResourceScope resources(resources_);
+  std::vector<ChosenLevel> standIns;
+  for (const std::string& file : levelFiles_) {
+    ChosenLevel chosen = ChooseLevel(0, file);
+    PrintProblems(console, chosen);
+    if (!chosen.Playable()) {
+      console.err << fmt::format("play: {} cannot be played\n", chosen.report.name);
+      return kExitProblems;
+    }
+    standIns.push_back(std::move(chosen));
+  }
+  for (ChosenLevel& chosen : standIns) InstallStandIn(chosen);
+
+  PlaySetup setup;
+  setup.seed = seed_;
+  setup.now = *now;
+  setup.recordNative = native_ == "recording";
+  setup.maxSeconds = maxSeconds_;
+  std::optional<rt::StoreLock> storeLock;
+  if (!dataDir_.empty()) {
+    setup.dataDir = dataDir_;
+    if (!LockStoreIn(console, "play", setup.dataDir, storeLock)) return kExitProblems;
+  }
+
+  TraceWriter trace(console.out, json_ ? TraceFormat::Json : TraceFormat::Text);
+  PlayScriptedProgram(setup, script, trace);
+  return kExitOk;
+}
+
+}  // namespace Tessera::Tools

@@ -1,0 +1,126 @@
+// `tessera-cli play` end to end: the whole program on the shipped resources, driven by short scripts.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "play_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using tools_test::Fixtures;
+using tools_test::PlayRun;
+using tools_test::RunPlay;
+
+const std::string kCoinPurchase =
+    R"(answer {"ID":40,"Resp":1,"stringValue":"com.example.tessera.coin525","stringValue2":"order-1"})";
+
+std::string PlayFixture(const std::string& name) { return (Fixtures() / "play" / name).string(); }
+
+void ExpectTimesNeverGoBack(const PlayRun& run) {
+  double last = 0;
+  for (const json& event : run.events) {
+    ASSERT_TRUE(event.contains("event") && event.contains("t")) << event;
+    EXPECT_GE(event["t"].get<double>(), last) << event;
+    last = event["t"];
+  }
+}
+
+TEST(PlayCommand, RestartKeepsTheStoreAndTheRunsTimeGoesOn) {
+  const PlayRun run = RunPlay(kCoinPurchase + "\nrestart\nprefs\n", {"--native", "recording"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectTimesNeverGoBack(run);
+  const std::vector<json> prefs = run.Events("prefs");
+  ASSERT_EQ(prefs.size(), 1u);
+  EXPECT_EQ(prefs[0]["keys"]["/COINS/"], 200 + 525) << "the purchase made before the restart is kept";
+  EXPECT_EQ(prefs[0]["keys"]["/TOTAL_EXPENDITURE/"], 4.99);
+
+  // Closing the program hides what it showed; the program started again shows its screens anew.
+  const std::vector<json> pages = run.Events("page");
+  const auto hidden = std::count_if(pages.begin(), pages.end(), [](const json& page) { return !page["shown"]; });
+  EXPECT_GT(hidden, 0);
+  EXPECT_TRUE(run.End().is_object());
+  EXPECT_FALSE(run.End()["pages"].empty());
+}
+
+TEST(PlayCommand, WhatCannotBeDoneAsWrittenIsANoteAndTheScriptGoesOn) {
+  const PlayRun run = RunPlay(
+      "press NoSuchPage/Buttons/Button-Play\n"
+      "press GamePlayPage\n"
+      "avail hasMore on\n"
+      "# a comment line\n" +
+      kCoinPurchase + "\nprefs\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json> notes = run.Events("note");
+  ASSERT_EQ(notes.size(), 4u);
+  EXPECT_EQ(notes[0]["line"], 1);
+  EXPECT_EQ(notes[0]["text"], "the page NoSuchPage has not been shown; skipped");
+  EXPECT_EQ(notes[1]["line"], 2);
+  EXPECT_EQ(notes[1]["text"], "\"GamePlayPage\" names no child of a page (write PAGE/CHILD/PATH); skipped");
+  EXPECT_EQ(notes[2]["line"], 3);
+  EXPECT_EQ(notes[2]["text"], "needs --native recording; skipped");
+  EXPECT_EQ(notes[3]["line"], 5);
+  // Nothing reached the game: the coins are the starting ones.
+  ASSERT_EQ(run.Events("prefs").size(), 1u);
+  EXPECT_EQ(run.Events("prefs")[0]["keys"]["/COINS/"], 200);
+  EXPECT_EQ(run.events.back()["event"], "end");
+}
+
+TEST(PlayCommand, BoardCommandsPlayTheLevelBeingPlayed) {
+  const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\ndump\ntap 9 9\n",
+                              {"--level-file", PlayFixture("win-level-1.json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ExpectTimesNeverGoBack(run);
+  std::vector<std::string> states;
+  for (const json& event : run.Events("state")) states.push_back(event["state"]);
+  EXPECT_THAT(states, testing::Contains("Win"));
+  ASSERT_EQ(run.Events("board").size(), 1u);
+  EXPECT_EQ(run.Events("board")[0]["rows"], 5);
+  const std::vector<json> notes = run.Events("note");
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back()["line"], 4);
+  EXPECT_EQ(notes.back()["text"], "(9, 9) is outside the board (5 rows, 5 columns); skipped");
+  EXPECT_EQ(run.End()["level"], 1);
+}
+
+TEST(PlayCommand, ReadWritesTheTextAndVisibilityOfAnObject) {
+  const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nread GamePlayPage/Banner\nread GamePlayPage/Nowhere\n");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json> texts = run.Events("text");
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0]["path"], "GamePlayPage/Banner");
+  EXPECT_TRUE(texts[0]["text"].is_string());
+  EXPECT_EQ(texts[0]["visible"], true);
+  ASSERT_FALSE(run.Events("note").empty());
+  EXPECT_EQ(run.Events("note").back()["text"], "GamePlayPage has nothing at \"Nowhere\"");
+}
+
+TEST(PlayCommand, UsageErrorsAndRejectedLevelFiles) {
+  struct Case {
+    std::vector<std::string> options;
+    std::string script;
+    int exitCode;
+    std::string err;
+  };
+  const Case cases[] = {
+      {{"--now", "2026-02-30T09:00:00"}, "", 2, "--now expects a local date and time as YYYY-MM-DDTHH:MM:SS"},
+      {{"--now", "2026-01-01 09:00"}, "", 2, "found \"2026-01-01 09:00\""},
+      {{}, "settle\nclock 1d\n", 2, "script.txt:2: expected +N with s, m, h or d"},
+      {{}, "continue\n", 2, "script.txt:1: unknown command \"continue\""},
+      {{"--level-file", (Fixtures() / "levels" / "short-middle.json").string()}, "", 1, "cannot be played"},
+  };
+  for (const Case& test : cases) {
+    const PlayRun run = RunPlay(test.script, test.options);
+    EXPECT_EQ(run.exitCode, test.exitCode) << test.err;
+    EXPECT_THAT(run.err, HasSubstr(test.err));
+    EXPECT_TRUE(run.events.empty()) << "nothing is played";
+  }
+}
+
+}  // namespace
