@@ -5,8 +5,8 @@
     make_map_textures.py --out DIR     writes the pictures under DIR (DIR/Map/meadow_1.svg ...)
     make_map_textures.py --check DIR   exits 1 when the files under DIR are not what this script makes
 
-The map is a winding road of level nodes over scenery. Each scenery panel is 480 x 880 canvas units and
-holds eight levels (one every 110 units); the road follows the same curve in every panel, so panels stack
+The map is a winding road of level nodes over scenery. Each scenery panel is 720 x 880 canvas units (the
+screen shows the middle 480) and holds eight levels (one every 110 units); the road follows the same curve in every panel, so panels stack
 into one long picture. The first map page (levels 1-48) is a meadow, the second (49-96) a lagoon; a longer
 map goes round the two pages again. The road's curve is the one the map's level entries are placed on:
 change it here and in the map's code together.
@@ -22,11 +22,11 @@ import make_textures as mt  # noqa: E402  (the shared drawing helpers)
 from make_textures import (GOLD, GOLD_DARK, GOLD_LIGHT, INK, SKY, SKY_DARK, SKY_LIGHT, circle, linear, n, path,  # noqa: E402
                            radial, rect, svg)
 
-PANEL_W, PANEL_H = 480, 880
+PANEL_W, PANEL_H = 720, 880  # wider than the 480 of the screen: wide screens see more scenery
 LINE = 110            # canvas units per level
 LEVELS_PER_PANEL = 8
 PANELS_PER_PAGE = 6   # 48 levels to a map page
-CENTRE_X = 240
+CENTRE_X = 360
 SWING = 125           # how far the road swings left and right of the centre
 
 
@@ -135,7 +135,7 @@ def road():
             path(d, stroke='#ffffff', width=5, opacity=0.8, extra='stroke-dasharray="2 16"'))
 
 
-def scatter(rng, count, margin, box=(30, 450, 30, 850)):
+def scatter(rng, count, margin, box=(30, 690, 30, 850)):
     spots = []
     tries = 0
     while len(spots) < count and tries < count * 40:
@@ -157,9 +157,9 @@ def meadow(number, font):
     body += road()
     pieces = []
     if number % 3 == 1:
-        x, y = scatter(rng, 1, 150, (80, 400, 120, 760))[0]
+        x, y = scatter(rng, 1, 150, (140, 580, 120, 760))[0]
         pieces.append((y, pond(x, y, 56, 30)))
-    for x, y in scatter(rng, 9, 72):
+    for x, y in scatter(rng, 13, 72):
         kind = rng.random()
         if kind < 0.45:
             pieces.append((y, tree(x, y, rng.uniform(0.8, 1.1), '#5fd06a', '#3fae52')))
@@ -169,10 +169,10 @@ def meadow(number, font):
             pieces.append((y, pine(x, y, rng.uniform(0.8, 1.0))))
         else:
             pieces.append((y, rock(x, y, rng.uniform(0.7, 1.0))))
-    for x, y in scatter(rng, 16, 50):
+    for x, y in scatter(rng, 22, 50):
         pieces.append((y, flower(x, y, rng.choice(['#ff6f91', '#ffffff', '#b06bff', '#ff9a2e']))))
     if number == 1:
-        pieces.append((40, sign(92, 30, 'Meadow', font)))
+        pieces.append((40, sign(200, 30, 'Meadow', font)))
     body += ''.join(piece for _, piece in sorted(pieces, key=lambda p: p[0]))
     return svg(PANEL_W, PANEL_H, body, defs)
 
@@ -191,7 +191,7 @@ def lagoon(number, font):
     y = -10
     while y <= PANEL_H + 10:
         wave = 24 * math.sin(y / 70 + number) + 10 * math.sin(y / 23)
-        edge.append(((PANEL_W - 60 + wave) if side > 0 else (60 + wave), y))
+        edge.append(((PANEL_W - 160 + wave) if side > 0 else (160 + wave), y))
         y += 10
     far = PANEL_W + 10 if side > 0 else -10
     water = polyline_d(edge) + ' L%s,%s L%s,%s Z' % (n(far), n(PANEL_H + 10), n(far), n(-10))
@@ -202,7 +202,7 @@ def lagoon(number, font):
     body += path(polyline_d(edge), stroke='#ffffff', width=6, opacity=0.8)
     body += road()
     pieces = []
-    inland = (40, 330, 30, 850) if side > 0 else (150, 440, 30, 850)
+    inland = (40, 530, 30, 850) if side > 0 else (190, 690, 30, 850)
     for x, y in scatter(rng, 7, 78, inland):
         kind = rng.random()
         if kind < 0.5:
@@ -214,7 +214,7 @@ def lagoon(number, font):
     for x, y in scatter(rng, 10, 48, inland):
         pieces.append((y, shell(x, y, rng.choice(['#ffb6d9', '#ffffff', '#ffd596']))))
     if number == 1:
-        pieces.append((150, sign(120 if side > 0 else 360, 140, 'Lagoon', font)))
+        pieces.append((150, sign(200 if side > 0 else 520, 140, 'Lagoon', font)))
     body += ''.join(piece for _, piece in sorted(pieces, key=lambda p: p[0]))
     return svg(PANEL_W, PANEL_H, body, defs)
 
@@ -247,14 +247,6 @@ def current_ring():
     defs = radial('ring', 62, 62, 62, [(0, '#fff6a8', 0), (62, '#fff6a8', 0), (74, '#ffe34d', 0.9),
                                        (86, '#ffc531', 0.55), (100, '#ffc531', 0)])
     return svg(124, 124, circle(62, 62, 62, fill='url(#ring)'), defs)
-
-
-def pin():
-    """The marker above the level to play next."""
-    defs = linear('pin', 0, 0, 0, 56, [(0, SKY_LIGHT), (55, SKY), (100, SKY_DARK)])
-    body = (path('M24,56 C24,56 4,32 4,22 A20,20 0 0 1 44,22 C44,32 24,56 24,56 Z', fill='url(#pin)', stroke=INK,
-                 width=3.5) + circle(24, 22, 8, fill='#ffffff'))
-    return svg(48, 60, body, defs)
 
 
 def header():
@@ -337,7 +329,6 @@ def pictures(font):
     out['Map/node_open'] = node('open')
     out['Map/node_lock'] = node('lock')
     out['Map/node_current'] = current_ring()
-    out['Map/pin'] = pin()
     out['Map/header'] = header()
     out.update(map_buttons())
     out.update(reward_pictures(font))

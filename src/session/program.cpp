@@ -19,6 +19,7 @@
 #include "session/start_up_command.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/widget_components.h"
+#include "ui/screens/screen_components.h"
 #include "ui/shop/login_page.h"
 
 namespace Tessera {
@@ -44,6 +45,7 @@ Program::Program(ProgramDefinition definition, const std::function<void()>& befo
   RegisterEffectComponents(rt::ComponentRegistry::Shared());
   // The home screen is built before the page loader is bound, and carries widgets too.
   Bramble::UI::RegisterWidgetComponents(rt::ComponentRegistry::Shared());
+  Bramble::UI::RegisterScreenComponents(rt::ComponentRegistry::Shared());
 
   GameManager::definition = definition_;
   AppFacade::SetStartUpCommand<StartUpCommand>();

@@ -18,6 +18,8 @@
 #include "runtime/prefs/prefs_store.h"
 #include "start_up_fixture.h"
 #include "ui/framework/brui_page.h"
+#include "ui/framework/class_name.h"
+#include "ui/screens/game_level_page.h"
 #include "ui/shop/login_page.h"
 
 namespace start_up_test {
@@ -49,22 +51,18 @@ TEST_F(HomeScreenTest, TheFirstPlayEverGoesStraightIntoLevelOne) {
   EXPECT_FALSE(InitScript::CheckFirstPlay());
 }
 
-TEST_F(HomeScreenTest, ALaterPlayOpensTheLevelMapOrWhileThereIsNoneTheCurrentLevel) {
+TEST_F(HomeScreenTest, ALaterPlayOpensTheLevelMap) {
   Start();
   InitScript::SetFirstPlay();
   InitScript::LevelComplete({.level = 1, .starCount = 3, .score = 5000});
-  InitScript::LevelComplete({.level = 2, .starCount = 1, .score = 800});
   Restart();
   TapHome("Buttons/Button-Play");
   EXPECT_FALSE(Bramble::UI::LoginPage::Current()->IsShown());
-  const Bramble::UI::BRUIPage* map = Bramble::UI::BRUIPage::FindPage("Bramble.UI.GameLevelPage");
-  if (map != nullptr) {
-    EXPECT_TRUE(map->isActive());
-  } else {
-    ASSERT_TRUE(game_.AdvanceUntil(Playing, 10));
-    EXPECT_EQ(LevelPlayed(), 3);
-    EXPECT_TRUE(game_.Log()->Contains("there is no level map yet"));
-  }
+  const Bramble::UI::BRUIPage* map =
+      Bramble::UI::BRUIPage::FindPage(Bramble::UI::FullClassName<Bramble::UI::GameLevelPage>());
+  ASSERT_NE(map, nullptr);
+  EXPECT_TRUE(map->isActive());
+  EXPECT_FALSE(Playing()) << "no level starts until the player picks one";
 }
 
 TEST_F(HomeScreenTest, TheSwitchesTurnSoundAndMusicOffAndOnAndAreKeptAcrossStarts) {

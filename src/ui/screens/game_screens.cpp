@@ -6,6 +6,7 @@
 #include "ui/screens/buy_props_page.h"
 #include "ui/screens/game_failed_page.h"
 #include "ui/screens/game_free_page.h"
+#include "ui/screens/game_level_page.h"
 #include "ui/screens/game_pause_page.h"
 #include "ui/screens/game_play_page.h"
 #include "ui/screens/game_win_page.h"
@@ -29,7 +30,8 @@ bool ShowGameScreen(std::string_view pageName) {
   if (ShowIfNamed<TargetPage>(pageName) || ShowIfNamed<GamePlayPage>(pageName) ||
       ShowIfNamed<GamePausePage>(pageName) || ShowIfNamed<BuyPropsPage>(pageName) ||
       ShowIfNamed<GetPropPage>(pageName) || ShowIfNamed<GameWinPage>(pageName) ||
-      ShowIfNamed<GameFreePage>(pageName) || ShowIfNamed<GameFailedPage>(pageName)) {
+      ShowIfNamed<GameFreePage>(pageName) || ShowIfNamed<GameFailedPage>(pageName) ||
+      ShowIfNamed<GameLevelPage>(pageName)) {
     return true;
   }
   return PageCatalog::Show(pageName) != nullptr;

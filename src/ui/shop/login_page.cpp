@@ -119,12 +119,7 @@ void LoginPage::ShowSwitches() {
 void LoginPage::OnPlayClick() {
   GlobalDelegate::OnButtonClick();
   if (!Tessera::InitScript::CheckFirstPlay()) {
-    if (!ShowGameScreen(LEVEL_PAGE)) {
-      // Until the level map exists, a later Play goes on with the highest unlocked level.
-      const int32_t level = Tessera::InitScript::GetCurrentLevel();
-      rt::Debug::Logf("LoginPage: there is no level map yet; Play starts the current level {}", level);
-      facade().SendMessageCommand(NotiConst::START_GAME, std::any(level));
-    }
+    ShowGameScreen(LEVEL_PAGE);
   } else {
     facade().SendMessageCommand(NotiConst::START_GAME, std::any(int32_t{1}));
   }

@@ -27,12 +27,9 @@ constexpr std::string_view kKeptChild = "effect";
 
 }  // namespace
 
-using Bramble::UI::FindChild;
-using Bramble::UI::SetObjectActive;
-using Bramble::UI::WireButton;
+namespace Bramble::UI {
 
-LoginRewardPage::LoginRewardPage() : PageOf(Bramble::UI::UIType::Normal, Bramble::UI::UIMode::DoNothing,
-                                            Bramble::UI::UICollider::Normal) {}
+LoginRewardPage::LoginRewardPage() : PageOf(UIType::Normal, UIMode::DoNothing, UICollider::Normal) {}
 
 void LoginRewardPage::Awake(rt::GameObject& view) {
   frame_ = FindChild(view, "Frame", kPage);
@@ -113,3 +110,5 @@ void LoginRewardPage::OnDoubleClick() {
 }
 
 void LoginRewardPage::OnOkClick() { Hide(); }
+
+}  // namespace Bramble::UI

@@ -14,7 +14,9 @@ class GameObject;
 
 class LoginRewardManager;
 
-class LoginRewardPage final : public Bramble::UI::PageOf<LoginRewardPage, Bramble::UI::GamePage> {
+namespace Bramble::UI {
+
+class LoginRewardPage final : public PageOf<LoginRewardPage, GamePage> {
  public:
   LoginRewardPage();
 
@@ -45,3 +47,5 @@ class LoginRewardPage final : public Bramble::UI::PageOf<LoginRewardPage, Brambl
   rt::Ref<LoginRewardManager> manager_;
   int32_t day_ = 1;
 };
+
+}  // namespace Bramble::UI
