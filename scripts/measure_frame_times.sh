@@ -32,11 +32,8 @@ tessera="$build/src/main/tessera"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/resources/Levels" "$work/save"
-for entry in "$root"/resources/*; do
-  [[ "$(basename "$entry")" == Levels ]] || ln -s "$entry" "$work/resources/"
-done
-ln -s "$root/tests/fixtures/colourful_pair.json" "$work/resources/Levels/1.json"
+source "$root/scripts/colourful_pair_resources.sh"
+colourful_pair_resources "$root" "$work"
 
 shot() { if [[ -n "${SHOTS:-}" ]]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi; }
 

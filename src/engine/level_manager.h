@@ -40,6 +40,7 @@ class Square;
 // (current state, previous state).
 using GameStateEvent = MulticastEvent<Tessera::GameState, Tessera::GameState>;
 using VoidEvent = MulticastEvent<>;
+using LevelEvent = MulticastEvent<int32_t>;
 
 class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
  public:
@@ -115,6 +116,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   void SetGameState(Tessera::GameState state) override;
   GameStateEvent& OnGameStateChanged() { return m_OnGameStateChanged; }
   VoidEvent& OnGamePlaying() { return m_OnGamePlaying; }
+  // Raised with the level number as StartGame begins, before the board draws anything from the
+  // random source: a replay recorder seeds the game here.
+  LevelEvent& OnGameStarting() { return m_OnGameStarting; }
   VoidEvent& OnGamePause() { return m_OnGamePause; }
   // One step of the state machine; the manager runs it every frame of a game while its object
   // is active.
@@ -382,6 +386,7 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   Tessera::GameState m_PreGameState = Tessera::GameState::NONE;
   GameStateEvent m_OnGameStateChanged;
   VoidEvent m_OnGamePlaying;
+  LevelEvent m_OnGameStarting;
   VoidEvent m_OnGamePause;
   // Row-major, the board's size: the gate whose entry (doorMap) or exit (doorMap2) is the cell.
   std::vector<std::optional<RelationData>> doorMap;

@@ -45,6 +45,7 @@ void LevelManager::StartGame(std::shared_ptr<LevelData> levelData) {
     rt::Debug::LogError("LevelManager: StartGame without a level");
     return;
   }
+  m_OnGameStarting(levelData->level);
   GameRequests& outside = LevelRequests::Game();
   HandleStartLevel(levelData->level);
   SetLevel(levelData->level);

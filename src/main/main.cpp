@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -18,7 +20,12 @@
 #include "runtime/prefs/prefs_store.h"
 #include "runtime/prefs/store_lock.h"
 #include "runtime/resources/resources.h"
+#include "runtime/time/clock.h"
 #include "session/program.h"
+#include "session/replay_file.h"
+#include "session/replay_folder.h"
+#include "session/replay_player.h"
+#include "session/replay_recorder.h"
 #include "ui/shop/sim_native_layer.h"
 
 #ifdef TESSERA_HAS_WINDOW
@@ -40,7 +47,14 @@ struct Options {
   bool softwareRenderer = false;
   std::string native = "none";
   std::string nativeSettings;
+  std::string replay;  // a recording to show in place of playing
+  int replaySpeed = 1;
 };
+
+// Every frame steps the game by one display frame of 60 Hz, so that a recorded game plays again exactly.
+constexpr float kFrameStep = 1.0f / 60.0f;
+// Frames the end of a replay stays on screen before the window closes.
+constexpr int kFramesAfterReplay = 120;
 
 void Fail(const std::string& message) { std::fprintf(stderr, "tessera: %s\n", message.c_str()); }
 
@@ -65,6 +79,54 @@ bool LevelExists(int32_t level) {
   return rt::Resources::Resolve("Levels/" + std::to_string(level), rt::ResourceKind::Text).has_value();
 }
 
+#ifdef TESSERA_HAS_WINDOW
+// Records each game into replays/ of the data folder.
+std::unique_ptr<Tessera::ReplayRecorder> RecordGames(const fs::path& dataDir) {
+  return std::make_unique<Tessera::ReplayRecorder>(Tessera::ReplayRecorderSetup{
+      .program = Tessera::RecordingProgram("tessera"),
+      .step = kFrameStep,
+      // Drawn from the program's own source, so that --seed still fixes every game of a session.
+      .nextSeed = [] { return static_cast<uint32_t>(rt::Random::Get().Range(0, std::numeric_limits<int>::max())); },
+      .keep =
+          [folder = dataDir / "replays"](const Tessera::Replay& replay) {
+            const std::string failure = Tessera::KeepReplay(folder, replay, rt::Clock::Get().Now());
+            if (!failure.empty()) Fail("the game's replay was not kept: " + failure);
+          },
+  });
+}
+
+// Shows a recording in the window, `speed` game frames a display frame, then says whether it ended as
+// recorded; 0 when it did.
+int ShowReplay(rt::sdl::Backend& window, rt::App& app, Tessera::Program& program, const Tessera::Replay& replay,
+               int speed) {
+  if (!program.RunUntilReady()) {
+    Fail("the game did not get ready to play the replay");
+    return 1;
+  }
+  Tessera::ReplayPlayer player(replay, program);
+  int framesAfter = 0;
+  const auto played = [&](rt::App& running) {
+    for (int extra = 1; extra < speed && !player.Done(); ++extra) {
+      player.BeforeFrame();
+      running.Step(replay.step);
+    }
+    if (!player.Done()) {
+      player.BeforeFrame();
+      return;
+    }
+    if (framesAfter++ == 0) {
+      const std::optional<Tessera::ReplayDifference>& difference = player.difference();
+      std::printf("%s\n", difference ? fmt::format("Tessera: the replay differs from the recording at frame {}",
+                                                    difference->frame).c_str()
+                                      : "Tessera: the replay matches the recording");
+    }
+    if (framesAfter > kFramesAfterReplay) running.Quit();
+  };
+  window.RunLoop(app, {.fixedStep = replay.step, .playerInput = false, .everyFrame = played});
+  return player.Done() && !player.difference() ? 0 : 1;
+}
+#endif
+
 int Run(const Options& options) {
   const fs::path dataDir = options.dataDir.empty() ? rt::DefaultDataDirectory() : fs::path(options.dataDir);
   const fs::path store = dataDir / rt::kPrefsFileName;
@@ -77,6 +139,17 @@ int Run(const Options& options) {
   if (!LevelExists(1)) {
     Fail(fmt::format("no levels under {} (use --resources DIR)", rt::Resources::Root().string()));
     return 1;
+  }
+  std::optional<Tessera::Replay> replay;
+  if (!options.replay.empty()) {
+    Tessera::DataProblems problems;
+    replay = Tessera::LoadReplay(options.replay, problems);
+    for (const Tessera::DataProblem& problem : problems) Fail(Tessera::FormatProblem(options.replay, problem));
+    if (!replay) return 2;
+    if (const std::string refusal = Tessera::LevelRefusal(*replay); !refusal.empty()) {
+      Fail(refusal);
+      return 2;
+    }
   }
   if (options.level && !LevelExists(*options.level)) {
     Fail(fmt::format("there is no level {} under {}", *options.level, rt::Resources::Root().string()));
@@ -98,8 +171,14 @@ int Run(const Options& options) {
 #ifdef TESSERA_HAS_WINDOW
   // The window first, so that the game is laid out on its screen from the start; the App goes
   // before the window that plays its sounds.
-  std::unique_ptr<rt::sdl::Backend> window =
-      rt::sdl::Backend::Open({.title = "Tessera", .softwareRenderer = options.softwareRenderer});
+  rt::sdl::WindowOptions shape{.title = "Tessera", .softwareRenderer = options.softwareRenderer};
+  if (replay) {
+    // The recording's positions are pixels of its screen.
+    shape.width = replay->screenWidth;
+    shape.height = replay->screenHeight;
+    shape.resizable = false;
+  }
+  std::unique_ptr<rt::sdl::Backend> window = rt::sdl::Backend::Open(shape);
   if (!window) {
     Fail("no window could be opened (the log above says why)");
     return 1;
@@ -113,9 +192,12 @@ int Run(const Options& options) {
   // The test store answers the program from its first request (the start-up ads) on.
   std::optional<Bramble::UI::SimNativeLayer> sim;
   if (simSettings) sim.emplace(std::move(*simSettings), false);
-  const Tessera::Program program({.level = options.level, .developer = options.dev});
+  Tessera::Program program({.level = options.level, .developer = options.dev});
   if (sim) sim->ShowOnScene();
-  const rt::sdl::FrameStats stats = window->RunLoop(app, {.statsAfter = options.statsAfter});
+  if (replay) return ShowReplay(*window, app, program, *replay, options.replaySpeed);
+  const std::unique_ptr<Tessera::ReplayRecorder> recorder = RecordGames(dataDir);
+  const rt::sdl::FrameStats stats =
+      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter});
   if (options.stats) {
     std::printf("%s\n", stats.Summary().c_str());
     std::printf("slowest frame %.2f ms; renderer %s, video driver %s\n", stats.FrameMs(100),
@@ -164,6 +246,12 @@ int main(int argc, char** argv) {
       ->check(CLI::NonNegativeNumber);
   cli.add_flag("--software-renderer", options.softwareRenderer,
                "Draw with SDL's software renderer even where a GPU is there (frame-time measurements)");
+  auto* replay = cli.add_option("--replay", options.replay,
+                                 "Show a recorded game (from replays/ of the data folder) in place of playing")
+                     ->type_name("FILE");
+  cli.add_option("--replay-speed", options.replaySpeed, "With --replay: 1 for the game's own speed, 4 for four times")
+      ->check(CLI::IsMember({1, 4}))
+      ->needs(replay);
   CLI11_PARSE(cli, argc, argv);
   return Run(options);
 }

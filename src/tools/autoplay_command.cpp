@@ -37,11 +37,19 @@ struct Game {
   uint32_t seed = 0;
 };
 
-GameRecord PlayOne(const Game& game, BotKind kind, double maxSeconds, std::ostream& err) {
+// With `replays` not empty, the game's recording is written there as level<L>-seed<S>.json.
+GameRecord PlayOne(const Game& game, BotKind kind, double maxSeconds, const fs::path& replays, std::ostream& err) {
   RunSetup setup;
   setup.level = game.level;
   setup.seed = game.seed;
   setup.maxSeconds = maxSeconds;
+  if (!replays.empty()) {
+    setup.keepReplay = [&](const Replay& replay) {
+      const fs::path file = replays / fmt::format("level{}-seed{}.json", game.level, game.seed);
+      const std::string failure = WriteTextFile(file, WriteReplay(replay).dump(1) + "\n");
+      if (!failure.empty()) err << fmt::format("autoplay: cannot write the replay {}: {}\n", file.string(), failure);
+    };
+  }
   Bot bot(kind, game.seed);
   const SwapChooser choose = [&bot]() -> std::optional<std::pair<BoardCell, BoardCell>> {
     const auto swap = bot.Choose(LevelManager::Instance());
@@ -101,6 +109,11 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
   command.add_flag("--json", json_, "JSON Lines: a \"game\" record per game, then a \"level\" record per level");
   AddResourcesOption(command, resources_);
   AddMaxSecondsOption(command, maxSeconds_, "a game");
+  command
+      .add_option("--save-replays", replays_,
+                  "Write each game's recording to this folder (made if missing), level<L>-seed<S>.json, for "
+                  "'tessera-cli replay' and 'tessera --replay'")
+      ->type_name("DIR");
   command
       .add_option("--moves", moves_,
                   "Play with M moves in place of each level's own limit. With many moves, each game's \"moves used\" "
@@ -182,9 +195,18 @@ int AutoplayCommand::Run(const Console& console) {
       if (shard->Plays(index)) games.push_back({level, seed_ + index});
     }
   }
+  if (!replays_.empty()) {
+    std::error_code made;
+    fs::create_directories(replays_, made);
+    if (made) {
+      console.err << fmt::format("autoplay: cannot make the replay folder {}: {}\n", replays_, made.message());
+      return kExitProblems;
+    }
+  }
   std::string error;
   const auto records = PlayInWorkers(
-      games.size(), jobs, [&](size_t game) { return PlayOne(games[game], bot, maxSeconds_, console.err); },
+      games.size(), jobs,
+      [&](size_t game) { return PlayOne(games[game], bot, maxSeconds_, replays_, console.err); },
       ProgressBar(console), error);
   if (!records) {
     console.err << "autoplay: " << error << '\n';

@@ -1,5 +1,5 @@
 // `tessera-cli autoplay (--level N... | --level-file FILE | --all) [--games G] [--seed S] [--bot NAME]
-// [--jobs J] [--shard K/N] [--moves M] [--json]`: a bot plays G whole games of each level, seeds S, S+1, …, through
+// [--jobs J] [--shard K/N] [--moves M] [--save-replays DIR] [--json]`: a bot plays G whole games of each level, seeds S, S+1, …, through
 // the touches a player makes, and the command reports how the level went for it.
 #pragma once
 
@@ -30,6 +30,7 @@ class AutoplayCommand : public Command {
   std::string resources_;
   double maxSeconds_ = 600;
   std::optional<int32_t> moves_;  // in place of each level's own move limit
+  std::string replays_;           // the folder each game's recording goes to; empty: none kept
 };
 
 }  // namespace Tessera::Tools

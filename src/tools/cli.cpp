@@ -9,6 +9,7 @@
 #include "tools/lint_command.h"
 #include "tools/play_command.h"
 #include "tools/render_command.h"
+#include "tools/replay_command.h"
 #include "tools/run_command.h"
 #include "tools/save_command.h"
 
@@ -51,8 +52,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   PlayCommand play;
   AutoplayCommand autoplay;
   RenderCommand render;
+  ReplayCommand replay;
   std::vector<std::pair<CLI::App*, Command*>> commands;
-  for (Command* command : std::initializer_list<Command*>{&lint, &run, &play, &autoplay, &render, &save}) {
+  for (Command* command : std::initializer_list<Command*>{&lint, &run, &play, &autoplay, &render, &save, &replay}) {
     commands.emplace_back(&command->Declare(cli), command);
   }
 

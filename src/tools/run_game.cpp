@@ -12,6 +12,7 @@
 #include "runtime/core/game_object.h"
 #include "session/program.h"
 #include "session/program_requests.h"
+#include "session/replay_recorder.h"
 #include "tools/run_recorder.h"
 #include "tools/script_runner.h"
 #include "ui/framework/brui_page.h"
@@ -35,9 +36,14 @@ class ScriptedGame final : public ScriptRunner {
         recorder_(trace, headless_, setup.recordNative ? &bridge_ : nullptr) {
     if (setup.recordNative) bridgeScope_ = std::make_unique<ScopedNativeBridge>(bridge_);
     program_ = std::make_unique<Program>(ProgramDefinition{.level = setup.level});
+    replays_ = std::make_unique<ReplayRecorder>(ReplayRecorderSetup{.program = RecordingProgram("tessera-cli"),
+                                                                    .step = headless_.options().step,
+                                                                    .nextSeed = [seed = setup.seed] { return seed; },
+                                                                    .keep = setup.keepReplay});
   }
 
   ~ScriptedGame() override {
+    replays_.reset();  // hands the recording over while the game is still there
     program_.reset();  // before its App
   }
 
@@ -176,6 +182,7 @@ class ScriptedGame final : public ScriptRunner {
   rt::HeadlessApp headless_;
   TraceRecorder recorder_;
   std::unique_ptr<Program> program_;
+  std::unique_ptr<ReplayRecorder> replays_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "session/replay_file.h"
 #include "tools/run_script.h"
 #include "tools/run_trace.h"
 
@@ -21,6 +22,8 @@ struct RunSetup {
   std::filesystem::path dataDir;  // empty: a fresh save in memory
   bool recordNative = false;      // trace the native requests (a recording native layer)
   double maxSeconds = 600;        // game seconds before the run ends as "timeout"
+  // Given the game's recording once it is over; the game is seeded with `seed` as it begins either way.
+  std::function<void(const Replay&)> keepReplay;
 };
 
 enum class RunOutcome {

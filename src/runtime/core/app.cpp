@@ -42,6 +42,7 @@ void App::RemovePhaseHook(int id) {
 }
 
 void App::RunPhase(FramePhase phase) {
+  phase_ = phase;
   const size_t count = hooks_.size();
   for (size_t i = 0; i < count; ++i) {
     if (hooks_[i].phase != phase || !hooks_[i].run) continue;
@@ -65,6 +66,7 @@ void App::Step(float seconds, float realSeconds) {
   RunPhase(FramePhase::Draw);
   scene_->FlushDestroys();
   std::erase_if(hooks_, [](const Hook& hook) { return !hook.run; });
+  phase_.reset();
 }
 
 void App::StepFrames(int frames) {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -91,6 +92,9 @@ class App {
   // Steps whole fixed frames until at least `seconds` of game time have passed.
   void Advance(float seconds);
 
+  // The phase of the frame now running; none between frames. A recording notes where a game began.
+  std::optional<FramePhase> phase() const { return phase_; }
+
   // Set by Quit(); the backend's loop ends when it sees it.
   bool quitRequested() const { return quitRequested_; }
   void Quit() { quitRequested_ = true; }
@@ -105,6 +109,7 @@ class App {
 
   AppConfig config_;
   Time time_;
+  std::optional<FramePhase> phase_;
   std::unique_ptr<Scene> scene_;
   std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
   std::vector<std::type_index> serviceOrder_;

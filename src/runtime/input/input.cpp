@@ -14,26 +14,35 @@ Input::~Input() { app_.RemovePhaseHook(hookId_); }
 
 Input& Input::Current() { return App::Current().Get<Input>(); }
 
-void Input::FeedPointer(EventKind kind, Vec2 screen) {
-  if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) {
-    Debug::LogWarning("Input: pointer event with a position that is not finite dropped");
+void Input::Feed(const InputEvent& event) {
+  const bool pointer = event.kind != EventKind::KeyDown && event.kind != EventKind::KeyUp;
+  if (pointer && (!std::isfinite(event.position.x) || !std::isfinite(event.position.y))) {
+    Debug::LogWarning(event.kind == EventKind::Scroll ? "Input: wheel turn that is not finite dropped"
+                                                      : "Input: pointer event with a position that is not finite dropped");
     return;
   }
-  queue_.push_back({kind, screen, KeyCode::Escape});
+  queue_.push_back(event);
+  // A copy: an observer may stop observing while it is told.
+  const auto observers = observers_;
+  for (const auto& [id, observer] : observers) observer(event);
 }
 
-void Input::FeedPointerDown(Vec2 screen) { FeedPointer(EventKind::PointerDown, screen); }
-void Input::FeedPointerMove(Vec2 screen) { FeedPointer(EventKind::PointerMove, screen); }
-void Input::FeedPointerUp(Vec2 screen) { FeedPointer(EventKind::PointerUp, screen); }
-void Input::FeedScroll(Vec2 notches) {
-  if (!std::isfinite(notches.x) || !std::isfinite(notches.y)) {
-    Debug::LogWarning("Input: wheel turn that is not finite dropped");
-    return;
-  }
-  queue_.push_back({EventKind::Scroll, notches, KeyCode::Escape});
+void Input::FeedPointerDown(Vec2 screen) { Feed({EventKind::PointerDown, screen}); }
+void Input::FeedPointerMove(Vec2 screen) { Feed({EventKind::PointerMove, screen}); }
+void Input::FeedPointerUp(Vec2 screen) { Feed({EventKind::PointerUp, screen}); }
+void Input::FeedScroll(Vec2 notches) { Feed({EventKind::Scroll, notches}); }
+void Input::FeedKeyDown(KeyCode key) { Feed({EventKind::KeyDown, {}, key}); }
+void Input::FeedKeyUp(KeyCode key) { Feed({EventKind::KeyUp, {}, key}); }
+
+int Input::ObserveFeeds(FeedObserver observer) {
+  const int id = nextObserverId_++;
+  observers_.emplace_back(id, std::move(observer));
+  return id;
 }
-void Input::FeedKeyDown(KeyCode key) { queue_.push_back({EventKind::KeyDown, {}, key}); }
-void Input::FeedKeyUp(KeyCode key) { queue_.push_back({EventKind::KeyUp, {}, key}); }
+
+void Input::StopObserving(int id) {
+  std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
 
 void Input::SetScreenSize(int width, int height) {
   if (width < 1 || height < 1) {
@@ -44,7 +53,7 @@ void Input::SetScreenSize(int width, int height) {
   screenHeight_ = height;
 }
 
-bool Input::Take(const Event& event) {
+bool Input::Take(const InputEvent& event) {
   switch (event.kind) {
     case EventKind::PointerDown:
       if (!pointerDown_) {

@@ -14,6 +14,9 @@
 
 #include <bitset>
 #include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace rt {
 
@@ -50,6 +53,17 @@ enum class KeyCode : unsigned char {
   Z,
 };
 
+// One event as the backend fed it: a position in screen pixels for the pointer, wheel notches for
+// Scroll, the key for the key events.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp };
+  Kind kind = Kind::PointerDown;
+  Vec2 position{};
+  KeyCode key = KeyCode::Escape;
+
+  bool operator==(const InputEvent&) const = default;
+};
+
 class Input : public Service {
  public:
   explicit Input(App& app);
@@ -68,6 +82,13 @@ class Input : public Service {
   void FeedScroll(Vec2 notches);
   void FeedKeyDown(KeyCode key);
   void FeedKeyUp(KeyCode key);
+  // Any of the above; a replay feeds what was recorded through it.
+  void Feed(const InputEvent& event);
+  // Called with every event fed from now on (those dropped as not finite excepted), for recordings.
+  // Returns an id for StopObserving.
+  using FeedObserver = std::function<void(const InputEvent&)>;
+  int ObserveFeeds(FeedObserver observer);
+  void StopObserving(int id);
   // The screen (or window) size in pixels; a size below 1 × 1 is refused with a warning.
   void SetScreenSize(int width, int height);
 
@@ -99,21 +120,17 @@ class Input : public Service {
   void BeginFrame();
 
  private:
-  enum class EventKind { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp };
-  struct Event {
-    EventKind kind;
-    Vec2 position;
-    KeyCode key;
-  };
+  using EventKind = InputEvent::Kind;
   static constexpr size_t kKeyCount = 128;
   static size_t Index(KeyCode key) { return static_cast<size_t>(key) % kKeyCount; }
-  void FeedPointer(EventKind kind, Vec2 screen);
   // Applies one event; false when it must wait for the next frame.
-  bool Take(const Event& event);
+  bool Take(const InputEvent& event);
 
   App& app_;
   int hookId_ = 0;
-  std::deque<Event> queue_;
+  std::deque<InputEvent> queue_;
+  std::vector<std::pair<int, FeedObserver>> observers_;
+  int nextObserverId_ = 1;
   bool pointerDown_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;

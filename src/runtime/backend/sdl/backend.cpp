@@ -32,6 +32,23 @@ int RefreshRate(SDL_Window* window) {
              : 60;
 }
 
+bool IsPlayerInput(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 Backend::Backend() : events_(std::make_unique<InputEvents>()) {}
@@ -110,11 +127,12 @@ void Backend::Attach(App& app) {
   if (mixer_) app.Get<Audio>().SetBackend(std::make_unique<MixerAudioBackend>(mixer_));
 }
 
-bool Backend::PumpEvents(App& app) {
+bool Backend::PumpEvents(App& app, bool playerInput) {
   Input& input = app.Get<Input>();
   SDL_Event event;
   bool open = true;
   while (SDL_PollEvent(&event) != 0) {
+    if (!playerInput && IsPlayerInput(event)) continue;
     switch (events_->Handle(event, input)) {
       case InputEvents::Outcome::Quit:
         open = false;
@@ -162,7 +180,7 @@ FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
       if (capped) rt::Debug::Log("SDL backend: presenting does not wait for the display; frames are capped");
       windowStart = begin;
     }
-    if (!PumpEvents(app) || app.quitRequested()) break;
+    if (!PumpEvents(app, options.playerInput) || app.quitRequested()) break;
     const double real = Seconds(last, begin);
     last = begin;
     const float step = options.fixedStep > 0 ? options.fixedStep

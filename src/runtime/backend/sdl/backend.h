@@ -46,6 +46,7 @@ struct LoopOptions {
   int maxFrames = 0;             // 0: until the window closes or the App quits
   int frameCap = 60;             // frames per second without vsync; 0: as fast as it goes
   double statsAfter = 0;         // seconds of the loop whose frames the returned stats leave out
+  bool playerInput = true;       // false: the pointer and keys are not fed (a replay plays instead)
   std::function<void(App&)> everyFrame{};  // after the events, before the step
 };
 
@@ -59,9 +60,9 @@ class Backend {
 
   // Gives the App this window's screen size and, when there is one, the sound device. RunLoop does it.
   void Attach(App& app);
-  // Feeds the pending events to the App's input; false once the window was closed (the App is told to
-  // quit).
-  bool PumpEvents(App& app);
+  // Feeds the pending events to the App's input (without `playerInput`, only the window's own: closing,
+  // resizing, going to the background); false once the window was closed (the App is told to quit).
+  bool PumpEvents(App& app, bool playerInput = true);
   // Draws the App's scene and shows it; returns the seconds spent drawing (without the wait to show).
   double DrawAndPresent(App& app);
   // Runs frames until the App quits, the window closes or maxFrames have run.
