@@ -89,23 +89,22 @@ TEST(HomeScreenPlay, WithAdsRemovedStartUpOnlyTellsTheLevel) {
   EXPECT_EQ(RequestsBeforePreloaded(starts[1]), std::vector<int>{23});
 }
 
-TEST(HomeScreenPlay, TheFirstPlayStartsLevelOneAndALaterOneGoesOnFromTheHighestUnlockedLevel) {
+TEST(HomeScreenPlay, TheFirstPlayStartsLevelOneAndALaterOneOpensTheLevelMap) {
   const PlayRun first = RunPlay("press LoginPage/Buttons/Button-Play\nsettle\n");
   ASSERT_EQ(first.exitCode, 0) << first.err;
   EXPECT_EQ(first.End()["level"], 1);
   EXPECT_EQ(first.End()["state"], "PLAYING");
   EXPECT_FALSE(first.Shown("LoginPage"));
 
-  // Level 1 won, then the program started again: Play opens the level map, or while there is none the
-  // highest unlocked level.
+  // Level 1 won, then the program started again: Play opens the map and starts no level.
   const PlayRun later = RunPlay("press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\nsettle\nrestart\n"
                                 "press LoginPage/Buttons/Button-Play\nsettle\n",
                                 {"--level-file", PlayFixture("win-level-1.json")});
   ASSERT_EQ(later.exitCode, 0) << later.err;
   EXPECT_FALSE(later.Shown("LoginPage"));
-  if (!later.Shown("GameLevelPage")) {
-    EXPECT_EQ(later.End()["level"], 2);
-  }
+  EXPECT_TRUE(later.Shown("GameLevelPage"));
+  EXPECT_EQ(later.End()["state"], "GAME_LEVEL_PAGE");
+  EXPECT_TRUE(later.End()["level"].is_null());
 }
 
 TEST(HomeScreenPlay, TheBackKeyAsksForTheExitDialogOnTheHomeScreenAndDoesNothingOnTheResultPages) {
