@@ -4,9 +4,11 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <string_view>
 
 #include "levels/json_fields.h"
+#include "levels/level_limits.h"
 
 namespace Tessera {
 
@@ -69,6 +71,15 @@ ItemTables ReadItemTables(const nlohmann::json& catalogue, DataProblems& problem
     entry.Read("score", info.score);
     entry.Read("soundName", info.soundName);
     entry.Read("CrashEffect", info.CrashEffect);
+
+    // Start-up walks the hit stages of every item: a count beyond any item's is a fault of the file.
+    const std::pair<const char*, int32_t> counts[] = {{"life", data.life}, {"maxLife", data.maxLife}, {"maxHP", info.maxHP}};
+    for (const auto& [field, value] : counts) {
+      if (value < 0 || value > LevelLimits::kMostHits) {
+        problems.push_back({MemberPath(key, field),
+                            fmt::format("must be between 0 and {}, found {}", LevelLimits::kMostHits, value)});
+      }
+    }
 
     // Lookups are by the member's key; a mismatched "id" has been reported above.
     tables.datas[*id] = std::move(data);

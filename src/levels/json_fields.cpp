@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace Tessera {
@@ -27,7 +28,40 @@ std::string MemberPath(std::string_view parent, std::string_view key) {
 
 std::string IndexPath(std::string_view parent, size_t index) { return fmt::format("{}[{}]", parent, index); }
 
+namespace {
+
+// The deepest nesting of arrays and objects in `text`, brackets inside strings not counted. Stops
+// counting once past `limit`.
+int32_t NestingDepth(std::string_view text, int32_t limit) {
+  int32_t depth = 0;
+  int32_t deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, DataProblems& problems) {
+  if (NestingDepth(text, kDeepestNesting) > kDeepestNesting) {
+    problems.push_back({"", fmt::format("arrays and objects are nested deeper than {} levels", kDeepestNesting)});
+    return std::nullopt;
+  }
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& error) {

@@ -21,7 +21,11 @@ std::string JsonKindName(const nlohmann::json& value);
 std::string MemberPath(std::string_view parent, std::string_view key);
 std::string IndexPath(std::string_view parent, size_t index);
 
-// Parses a whole text; a syntax error becomes a problem of the whole document.
+// No document of the game nests deeper; a deeper one is refused before it is parsed.
+inline constexpr int32_t kDeepestNesting = 64;
+
+// Parses a whole text; a syntax error, or arrays and objects nested deeper than kDeepestNesting,
+// becomes a problem of the whole document.
 std::optional<nlohmann::json> ParseJsonText(std::string_view text, DataProblems& problems);
 
 // Reads the members of one JSON object. A reader made for a value that is not an object notes

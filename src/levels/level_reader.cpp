@@ -167,6 +167,17 @@ LevelData ReadLevelFields(const nlohmann::json& document, DataProblems& problems
   return level;
 }
 
+// The document of a level file, or none with the problem: a file past the size limit is not
+// parsed at all.
+std::optional<nlohmann::json> ParseLevelText(std::string_view text, DataProblems& problems) {
+  if (text.size() > LevelLimits::kLargestFileBytes) {
+    problems.push_back({"", fmt::format("the file is {} bytes; a level is at most {}", text.size(),
+                                        LevelLimits::kLargestFileBytes)});
+    return std::nullopt;
+  }
+  return ParseJsonText(text, problems);
+}
+
 // Reads and checks one document; `problems` receives everything found.
 LevelData ReadCheckedLevel(const nlohmann::json& document, const ItemDataMap& catalogue,
                            std::optional<int32_t> fileNumber, DataProblems& problems) {
@@ -187,7 +198,9 @@ DataProblems ValidateLevel(const nlohmann::json& level, const ItemDataMap& catal
 DataProblems ValidateLevelText(std::string_view text, const ItemDataMap& catalogue,
                                std::optional<int32_t> fileNumber) {
   DataProblems problems;
-  if (const auto document = ParseJsonText(text, problems)) ReadCheckedLevel(*document, catalogue, fileNumber, problems);
+  if (const auto document = ParseLevelText(text, problems)) {
+    ReadCheckedLevel(*document, catalogue, fileNumber, problems);
+  }
   return problems;
 }
 
@@ -199,7 +212,7 @@ LevelData ParseLevelData(const nlohmann::json& level) {
 std::optional<LevelData> ReadLevel(std::string_view resourcePath, std::string_view text,
                                    const ItemDataMap& catalogue, std::optional<int32_t> fileNumber) {
   DataProblems problems;
-  const auto document = ParseJsonText(text, problems);
+  const auto document = ParseLevelText(text, problems);
   std::optional<LevelData> level;
   if (document) level = ReadCheckedLevel(*document, catalogue, fileNumber, problems);
   if (problems.empty()) return level;

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "levels/item_id.h"
 #include "levels/json_fields.h"
 
 namespace Tessera {
 
 namespace {
 
-constexpr int32_t kMaxColours = 6;
 constexpr int32_t kLowestColour = -1;  // a plain piece of random colour
-constexpr int32_t kHighestColour = kMaxColours - 1;
+constexpr int32_t kHighestColour = LevelLimits::kMostColours - 1;
+constexpr int32_t kFullShare = 100;  // a generation table's shares are percent
 
 class RuleChecker {
  public:
@@ -21,13 +22,16 @@ class RuleChecker {
       : level_(level), catalogue_(catalogue), problems_(problems), typeProblems_(problems.size()) {}
 
   void Run(std::optional<int32_t> fileNumber) {
-    CheckAtLeastOne("maxRows", level_.maxRows);
-    CheckAtLeastOne("maxCols", level_.maxCols);
-    if (level_.colorLimit < 1 || level_.colorLimit > kMaxColours) {
-      Report("colorLimit", fmt::format("must be between 1 and {}, found {}", kMaxColours, level_.colorLimit));
-    }
-    const bool boardKnown = level_.maxRows >= 1 && level_.maxCols >= 1 && !HasTypeProblem("maxRows") &&
-                            !HasTypeProblem("maxCols");
+    using namespace LevelLimits;
+    CheckBetween("level", level_.level, 1, kLargestLevelNumber);
+    CheckBetween("moves", level_.moves, 0, kMostMoves);
+    for (const char* star : {"star1", "star2", "star3"}) CheckBetween(star, StarOf(star), 0, kLargestStarScore);
+    CheckBetween("maxRows", level_.maxRows, 1, kMostRows);
+    CheckBetween("maxCols", level_.maxCols, 1, kMostCols);
+    // One colour never comes to rest: every piece that falls in matches.
+    CheckBetween("colorLimit", level_.colorLimit, kFewestColours, kMostColours);
+    const bool boardKnown = InRange(level_.maxRows, 1, kMostRows) && InRange(level_.maxCols, 1, kMostCols) &&
+                            !HasTypeProblem("maxRows") && !HasTypeProblem("maxCols");
     if (boardKnown) {
       cells_ = static_cast<int64_t>(level_.maxRows) * level_.maxCols;
       CheckCellCount("squareFlag", level_.squareFlag.size());
@@ -39,15 +43,25 @@ class RuleChecker {
       CheckCellItems("coverItems", level_.coverItems);
     }
     CheckEdges();
+    CheckListLength("targetList", level_.targetList.size(), kMostListEntries);
     for (size_t i = 0; i < level_.targetList.size(); ++i) {
-      CheckItem(MemberPath(IndexPath("targetList", i), "itemData"), level_.targetList[i].itemData);
+      const std::string path = IndexPath("targetList", i);
+      CheckItem(MemberPath(path, "itemData"), level_.targetList[i].itemData);
+      CheckBetween(MemberPath(path, "count"), level_.targetList[i].count, 0, kMostPerGoal);
     }
     CheckGenTable("defaultGenList", level_.defaultGenList);
+    CheckListLength("genSquareList", level_.genSquareList.size(), kMostListEntries);
     for (size_t i = 0; i < level_.genSquareList.size(); ++i) {
       if (const auto& own = level_.genSquareList[i].genList) {
         CheckGenTable(MemberPath(IndexPath("genSquareList", i), "genList"), *own);
       }
     }
+    CheckGeneratorColours();
+    CheckListLength("outItems", level_.outItems.size(), kMostListEntries);
+    CheckListLength("roadList", level_.roadList.size(), kMostListEntries);
+    CheckListLength("doorList", level_.doorList.size(), kMostListEntries);
+    CheckListLength("exitList", level_.exitList.size(), kMostListEntries);
+    CheckListLength("guideDataList", level_.guideDataList.size(), kMostListEntries);
     CheckRoads(boardKnown);
     if (boardKnown) {
       CheckGates();
@@ -72,8 +86,20 @@ class RuleChecker {
     if (!HasTypeProblem(path)) problems_.push_back({path, std::move(message)});
   }
 
-  void CheckAtLeastOne(const std::string& path, int32_t size) {
-    if (size < 1) Report(path, fmt::format("must be at least 1, found {}", size));
+  static bool InRange(int32_t value, int32_t lowest, int32_t highest) { return value >= lowest && value <= highest; }
+
+  void CheckBetween(const std::string& path, int32_t value, int32_t lowest, int32_t highest) {
+    if (!InRange(value, lowest, highest)) {
+      Report(path, fmt::format("must be between {} and {}, found {}", lowest, highest, value));
+    }
+  }
+
+  void CheckListLength(const std::string& path, size_t size, size_t most) {
+    if (size > most) Report(path, fmt::format("holds {} entries; at most {} are allowed", size, most));
+  }
+
+  int32_t StarOf(std::string_view name) const {
+    return name == "star1" ? level_.star1 : name == "star2" ? level_.star2 : level_.star3;
   }
 
   void CheckCellCount(const std::string& path, size_t size) {
@@ -90,6 +116,7 @@ class RuleChecker {
       Report(MemberPath(path, "color"),
              fmt::format("colour must be between {} and {}, found {}", kLowestColour, kHighestColour, item.color));
     }
+    CheckBetween(MemberPath(path, "hp"), item.hp, 0, LevelLimits::kMostHits);
   }
 
   // Only entries of existing cells are read by the game.
@@ -112,7 +139,57 @@ class RuleChecker {
   }
 
   void CheckGenTable(const std::string& path, const std::vector<GenData>& table) {
+    CheckListLength(path, table.size(), LevelLimits::kMostListEntries);
     for (size_t i = 0; i < table.size(); ++i) CheckItem(MemberPath(IndexPath(path, i), "itemData"), table[i].itemData);
+  }
+
+  // When every generator of the board makes plain pieces of one and the same colour, each piece that
+  // falls in lines up with the ones before it: the board never comes to rest.
+  void CheckGeneratorColours() {
+    if (!InRange(level_.colorLimit, LevelLimits::kFewestColours, LevelLimits::kMostColours)) return;
+    std::vector<bool> drawn(static_cast<size_t>(level_.colorLimit), false);
+    // Without generator cells, row 0 generates from the default table.
+    bool usesDefault = level_.genSquareList.empty();
+    for (const GenSquareData& cell : level_.genSquareList) {
+      if (cell.useDefault || !cell.genList) {
+        usesDefault = true;
+      } else {
+        AddPlainColoursDrawn(*cell.genList, drawn);
+      }
+    }
+    if (usesDefault) AddPlainColoursDrawn(level_.defaultGenList, drawn);
+    if (std::count(drawn.begin(), drawn.end(), true) == 1) {
+      Report(usesDefault ? "defaultGenList" : "genSquareList",
+             "every generator makes plain pieces of one colour only; the board would never come to rest");
+    }
+  }
+
+  // Marks the colours of plain pieces a table can draw, shared out as the game shares them: the
+  // entries take their percent in order until 100 is used up, and what is left goes to the colours
+  // no entry names (to all of them when it does not divide evenly). A random colour draws them all.
+  void AddPlainColoursDrawn(const std::vector<GenData>& table, std::vector<bool>& drawn) const {
+    std::vector<bool> named(drawn.size(), false);
+    int32_t remain = kFullShare;
+    for (const GenData& entry : table) {
+      const BaseItemData& item = entry.itemData;
+      const bool plain = item.id == ITEM_ID::MATCH_ITEM && item.color < level_.colorLimit;
+      if (item.id == ITEM_ID::MATCH_ITEM && !plain) continue;  // ignored by the game
+      if (plain && item.color >= 0) named[static_cast<size_t>(item.color)] = true;
+      const int32_t share = entry.Probability > 0 ? std::min(entry.Probability, remain) : 0;
+      remain -= share;
+      if (!plain || share == 0) continue;
+      if (item.color < 0) {
+        drawn.assign(drawn.size(), true);
+      } else {
+        drawn[static_cast<size_t>(item.color)] = true;
+      }
+    }
+    const auto unnamed = static_cast<int32_t>(std::count(named.begin(), named.end(), false));
+    const int32_t missing = unnamed > 0 ? unnamed : level_.colorLimit;
+    for (size_t c = 0; c < drawn.size(); ++c) {
+      const bool shared = remain % level_.colorLimit >= 1 || (remain / missing > 0 && !named[c]);
+      drawn[c] = drawn[c] || shared;
+    }
   }
 
   void CheckCell(const std::string& path, std::string_view what, int32_t row, int32_t col) {

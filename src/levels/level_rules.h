@@ -7,6 +7,7 @@
 #include "levels/data_problem.h"
 #include "levels/item_catalogue.h"
 #include "levels/level_data.h"
+#include "levels/level_limits.h"
 
 namespace Tessera {
 

@@ -53,8 +53,9 @@ ChosenLevel ChooseLevel(int32_t level, const std::string& levelFile) {
   chosen.report = LintLevel(levelFile, levelFile, catalogue, std::nullopt);
   if (chosen.report.problems.empty()) {
     chosen.standIn = ReadTextFile(levelFile).text;
+    // The checks above refused a level number below 1.
     chosen.level = chosen.standIn ? LevelNumberOf(*chosen.standIn) : 0;
-    if (chosen.level < 1) chosen.report.problems.push_back({"level", "expected a level number of 1 or more"});
+    if (!chosen.standIn) chosen.report.problems.push_back({"", "the file could not be read a second time"});
   }
   return chosen;
 }

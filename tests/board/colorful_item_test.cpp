@@ -23,10 +23,17 @@ class Colourful : public BoardTest {
 };
 
 TEST_F(Colourful, WhichPartnersMakeASpecialMove) {
-  Build(Sketch{.middle = {"8 0/1 1/1 2/1 7/1 15/1 16/1 17/1 8 3 19 11"}});
-  const bool expected[] = {true, true, true, true, true, true, true, true, false, false, false};
-  for (int32_t col = 1; col <= 11; ++col) {
-    EXPECT_EQ(colourful().CheckSwitchWithItem(Middle(0, col)), expected[col - 1]) << "partner " << Middle(0, col)->id();
+  Build(Sketch{.middle = {"8 0/1 1/1 2/1 7/1 15/1 16/1 17/1 8", "3 19 11"}});
+  struct Partner {
+    int32_t row;
+    int32_t col;
+    bool special;
+  };
+  for (const Partner partner : {Partner{0, 1, true}, Partner{0, 2, true}, Partner{0, 3, true}, Partner{0, 4, true},
+                                Partner{0, 5, true}, Partner{0, 6, true}, Partner{0, 7, true}, Partner{0, 8, true},
+                                Partner{1, 0, false}, Partner{1, 1, false}, Partner{1, 2, false}}) {
+    Item* item = Middle(partner.row, partner.col);
+    EXPECT_EQ(colourful().CheckSwitchWithItem(item), partner.special) << "partner " << item->id();
   }
   EXPECT_FALSE(colourful().CheckSwitchWithItem(nullptr));
   MiddleAs<ColorfulItem>(0, 8).kinds = 1;

@@ -52,8 +52,10 @@ TEST_F(Refill, AGeneratorColumnFillsOnePiecePerStepFromAboveTheGenerator) {
 }
 
 TEST_F(Refill, AfterTheWinTheRefillComesFromAllColours) {
-  Sketch sketch{.middle = {"0/1", "0/3", "0/4", "0/1", "0/3", "0/4", "0/1", "0/3", "0/4", "0/1", "0/3", "0/4"},
-                .extra = {{"genSquareList", {Generator(0, 0, 2)}}, {"colorLimit", 5}}};
+  // The second column's generator only keeps the level playable; column 0 is the one looked at.
+  Sketch sketch{.middle = {"0/1 0/3", "0/3 0/4", "0/4 0/1", "0/1 0/3", "0/3 0/4", "0/4 0/1", "0/1 0/3", "0/3 0/4",
+                           "0/4 0/1"},
+                .extra = {{"genSquareList", {Generator(0, 0, 2), Generator(0, 1, 3)}}, {"colorLimit", 5}}};
   for (bool won : {false, true}) {
     SCOPED_TRACE(won);
     Start(sketch);
@@ -67,7 +69,9 @@ TEST_F(Refill, AfterTheWinTheRefillComesFromAllColours) {
     for (Square* square : level().GetAllSquares()) rt::DestroyImmediate(&square->MiddleItem()->gameObject());
     level().CalculateItemFall();
     std::set<int32_t> colours;
-    for (Square* square : level().GetAllSquares()) colours.insert(square->MiddleItem()->color);
+    for (Square* square : level().GetAllSquares()) {
+      if (square->col() == 0) colours.insert(square->MiddleItem()->color);
+    }
     if (won) {
       EXPECT_GT(colours.size(), 2u);
     } else {

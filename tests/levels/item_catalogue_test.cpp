@@ -155,6 +155,11 @@ TEST(CatalogueReader, ReportsEveryMalformedEntry) {
       {R"({"3": "stone"})", {{"3", "expected object, found string"}}},
       {R"({"5": {"id": 5, "score": "100", "canLock": 1}})",
        {{"5.canLock", "expected boolean, found integer"}, {"5.score", "expected integer, found string"}}},
+      // Start-up walks every hit stage: a count this large would keep it walking for ever.
+      {R"({"3": {"id": 3, "maxHP": 2147483647, "life": -1, "maxLife": 1000}})",
+       {{"3.life", "must be between 0 and 999, found -1"},
+        {"3.maxLife", "must be between 0 and 999, found 1000"},
+        {"3.maxHP", "must be between 0 and 999, found 2147483647"}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.catalogue);

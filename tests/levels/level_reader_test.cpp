@@ -1,5 +1,6 @@
 #include "levels/level_reader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -115,10 +116,34 @@ TEST(LevelReader, EachBrokenRuleIsReportedWithItsPathAndMessage) {
       {"edge direction -1",
        [](json& l) { l["outItems"] = json::array({{{"id", 12}, {"direction", -1}}}); },
        {{"outItems[0].direction", "edge direction must be between 0 and 3, found -1"}}},
-      {"colorLimit 7", [](json& l) { l["colorLimit"] = 7; }, {{"colorLimit", "must be between 1 and 6, found 7"}}},
-      {"colorLimit absent", [](json& l) { l.erase("colorLimit"); }, {{"colorLimit", "must be between 1 and 6, found 0"}}},
-      {"no rows", [](json& l) { l["maxRows"] = 0; }, {{"maxRows", "must be at least 1, found 0"}}},
-      {"negative columns", [](json& l) { l["maxCols"] = -2; }, {{"maxCols", "must be at least 1, found -2"}}},
+      {"colorLimit 7", [](json& l) { l["colorLimit"] = 7; }, {{"colorLimit", "must be between 2 and 6, found 7"}}},
+      {"colorLimit absent", [](json& l) { l.erase("colorLimit"); },
+       {{"colorLimit", "must be between 2 and 6, found 0"}}},
+      // Every piece that falls in would match: the board never comes to rest.
+      {"one colour", [](json& l) { l["colorLimit"] = 1; }, {{"colorLimit", "must be between 2 and 6, found 1"}}},
+      {"no rows", [](json& l) { l["maxRows"] = 0; }, {{"maxRows", "must be between 1 and 9, found 0"}}},
+      {"negative columns", [](json& l) { l["maxCols"] = -2; }, {{"maxCols", "must be between 1 and 9, found -2"}}},
+      // Taller than the screen shows, and tall columns cascade without end.
+      {"50 rows", [](json& l) { l["maxRows"] = 50; }, {{"maxRows", "must be between 1 and 9, found 50"}}},
+      {"level 0", [](json& l) { l["level"] = 0; },
+       {{"level", "must be between 1 and 99999, found 0"}, {"level", "level 0 does not match the file's number 7"}}},
+      {"negative moves", [](json& l) { l["moves"] = -1; }, {{"moves", "must be between 0 and 999, found -1"}}},
+      {"stars at the largest int", [](json& l) { l["star3"] = 2147483647; },
+       {{"star3", "must be between 0 and 1000000000, found 2147483647"}}},
+      {"hp at the smallest int", [](json& l) { l["middleItems"][1] = {{"id", 3}, {"hp", -2147483648LL}}; },
+       {{"middleItems[1].hp", "must be between 0 and 999, found -2147483648"}}},
+      {"countdown of a thousand turns", [](json& l) { l["middleItems"][1] = {{"id", 17}, {"hp", 1000}}; },
+       {{"middleItems[1].hp", "must be between 0 and 999, found 1000"}}},
+      {"negative goal", [](json& l) { l["targetList"][0]["count"] = -5; },
+       {{"targetList[0].count", "must be between 0 and 9999, found -5"}}},
+      {"every generator one colour",
+       [](json& l) {
+         l["defaultGenList"] = json::array({{{"itemData", {{"id", 0}, {"color", 2}}}, {"Probability", 100}}});
+       },
+       {{"defaultGenList",
+         "every generator makes plain pieces of one colour only; the board would never come to rest"}}},
+      {"too many edges", [](json& l) { l["outItems"] = json(std::vector<json>(325, {{"id", 12}})); },
+       {{"outItems", "holds 325 entries; at most 324 are allowed"}}},
       {"moves as text", [](json& l) { l["moves"] = "20"; }, {{"moves", "expected integer, found string"}}},
       {"level as fraction", [](json& l) { l["level"] = 7.5; }, {{"level", "expected integer, found number"}}},
       {"integer beyond 32 bits", [](json& l) { l["star3"] = 3000000000LL; },
@@ -173,6 +198,64 @@ TEST(LevelReader, EachBrokenRuleIsReportedWithItsPathAndMessage) {
   }
 }
 
+// What the game shares out: entries in order until 100, the rest to the colours no entry names.
+TEST(LevelReader, GeneratorsThatMakeTwoColoursOrMoreArePlayable) {
+  const auto entry = [](int32_t id, int32_t colour, int32_t share) {
+    return json{{"itemData", {{"id", id}, {"color", colour}}}, {"Probability", share}};
+  };
+  const auto column = [](int32_t col, const json& table) {
+    return json{{"row", 0}, {"col", col}, {"useDefault", false}, {"genList", table}};
+  };
+  const struct {
+    const char* name;
+    json extra;
+    bool playable;
+  } cases[] = {
+      {"all colours", json::object(), true},
+      {"one colour at 60 %, the rest shared", {{"defaultGenList", json::array({entry(0, 2, 60)})}}, true},
+      {"random colour", {{"defaultGenList", json::array({entry(0, -1, 100)})}}, true},
+      {"stones only", {{"defaultGenList", json::array({entry(3, 0, 100)})}}, true},
+      {"one colour and stones", {{"defaultGenList", json::array({entry(0, 1, 50), entry(3, 0, 50)})}}, false},
+      {"a colour past the limit is ignored", {{"defaultGenList", json::array({entry(0, 5, 100)})}}, true},
+      {"one colour after a full share", {{"defaultGenList", json::array({entry(0, 1, 100), entry(0, 2, 100)})}},
+       false},
+      {"two columns, two colours",
+       {{"genSquareList",
+         json::array({column(0, json::array({entry(0, 1, 100)})), column(1, json::array({entry(0, 2, 100)}))})}},
+       true},
+      {"two columns, one colour",
+       {{"genSquareList",
+         json::array({column(0, json::array({entry(0, 1, 100)})), column(1, json::array({entry(0, 1, 100)}))})}},
+       false},
+      {"an own empty table draws all colours", {{"genSquareList", json::array({column(0, json::array())})}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    json level = SmallLevel();
+    level.update(c.extra);
+    const DataProblems problems = ValidateLevel(level, ShippedCatalogue(), 7);
+    ASSERT_EQ(problems.empty(), c.playable) << (problems.empty() ? "" : problems.front().message);
+    if (!c.playable) {
+      EXPECT_THAT(problems.front().message, testing::HasSubstr("one colour only"));
+    }
+  }
+}
+
+TEST(LevelReader, TooLargeOrTooDeepFilesAreRefusedUnread) {
+  const std::string large = SmallLevel().dump() + std::string(1024 * 1024, ' ');
+  EXPECT_EQ(ValidateLevelText(large, ShippedCatalogue()),
+            (DataProblems{{"", "the file is " + std::to_string(large.size()) + " bytes; a level is at most 1048576"}}));
+  json level = SmallLevel();
+  json deep = json::array();
+  for (int i = 0; i < 64; ++i) deep = json::array({deep});
+  level["guideDataList"] = deep;
+  EXPECT_EQ(ValidateLevelText(level.dump(), ShippedCatalogue()),
+            (DataProblems{{"", "arrays and objects are nested deeper than 64 levels"}}));
+  // Brackets inside texts are not nesting.
+  level["guideDataList"] = json::array({{{"imageUrl", std::string(100, '[')}}});
+  EXPECT_EQ(ValidateLevelText(level.dump(), ShippedCatalogue()), DataProblems{});
+}
+
 TEST(LevelReader, EveryProblemIsReportedNotJustTheFirst) {
   json level = SmallLevel();
   level.erase("targetList");
@@ -181,7 +264,7 @@ TEST(LevelReader, EveryProblemIsReportedNotJustTheFirst) {
   level["coverItems"].erase(0);
   const DataProblems expected = {
       {"targetList", "required array is missing"},
-      {"colorLimit", "must be between 1 and 6, found 9"},
+      {"colorLimit", "must be between 2 and 6, found 9"},
       {"coverItems", "expected 9 entries, found 8"},
       {"middleItems[0].id", "item id 50 is not in the catalogue"},
   };

@@ -41,7 +41,7 @@ TEST(Lint, BrokenLevelFilesGiveOneLinePerProblem) {
       // Named after a number, so it must be that level, as "Levels/7" would.
       {"7.json", {"level: level 8 does not match the file's number 7"}},
       {"bad-values.json",
-       {"targetList[0].count: expected integer, found string", "colorLimit: must be between 1 and 6, found 9",
+       {"targetList[0].count: expected integer, found string", "colorLimit: must be between 2 and 6, found 9",
         "middleItems[4].id: item id 99 is not in the catalogue",
         "targetList[0].itemData.color: colour must be between -1 and 5, found 7"}},
       {"not-json.json",
