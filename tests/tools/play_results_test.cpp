@@ -86,6 +86,7 @@ TEST(PlayResults, ClosingTheContinueLeadsToTheLossPageAndItsBackToTheMapWithTheM
   EXPECT_TRUE(Played(run, "Sounds/music_fail"));
   EXPECT_TRUE(Played(run, "Sounds/music_menu"));
   EXPECT_FALSE(run.Shown("GameFailedPage"));
+  EXPECT_TRUE(run.Shown("GameLevelPage"));
   EXPECT_EQ(LastPrefs(run)["/COINS/"], 200) << "nothing spent";
 }
 
@@ -101,6 +102,7 @@ TEST(PlayResults, LeavingByThePauseMenuCountsTheLevelAsFailed) {
   EXPECT_THAT(ids, testing::Contains(29)) << "failLevel";
   EXPECT_TRUE(Played(run, "Sounds/music_menu"));
   EXPECT_FALSE(run.Shown("GamePausePage"));
+  EXPECT_TRUE(run.Shown("GameLevelPage"));
 }
 
 }  // namespace
