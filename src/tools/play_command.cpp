@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "runtime/prefs/store_lock.h"
@@ -12,6 +13,7 @@
 #include "tools/play_driver.h"
 #include "tools/run_script.h"
 #include "tools/store_lock_option.h"
+#include "ui/shop/sim_native_layer.h"
 
 namespace Tessera::Tools {
 namespace {
@@ -41,6 +43,7 @@ CLI::App& PlayCommand::Declare(CLI::App& cli) {
   command
       .add_option("--data-dir", dataDir_,
                   "Play on the store prefs.db in this folder (default: a fresh save in memory, kept across restarts)")
+      ->check(NotEmpty())
       ->type_name("DIR");
   command
       .add_option("--now", now_, "The local clock at start; it then runs with game time (default 2026-01-01T09:00:00)")
@@ -49,15 +52,24 @@ CLI::App& PlayCommand::Declare(CLI::App& cli) {
   command
       .add_option("--native", native_,
                   "none: no native layer; recording: a native layer that traces every request as an sdk event "
-                  "and answers as avail says")
-      ->type_name("none|recording")
-      ->check(CLI::IsMember({"none", "recording"}));
+                  "and answers as avail says; sim: the test native layer, its sheets answering by themselves "
+                  "(requests traced too)")
+      ->type_name("none|recording|sim")
+      ->check(CLI::IsMember({"none", "recording", "sim"}));
+  command
+      .add_option("--native-settings", nativeSettings_,
+                  "With --native sim: what the test layer has on offer (default: native-sim.json in --data-dir; "
+                  "no file: everything)")
+      ->check(NotEmpty())
+      ->type_name("FILE");
   command
       .add_option("--level-file", levelFiles_,
                   "A level file in place of \"Levels/N\", N being the number the file says (may be given again)")
+      ->check(NotEmpty())
       ->type_name("FILE");
   AddResourcesOption(command, resources_);
   command.add_option("--script", script_, "The commands to play, one a line ('-' reads stdin); none: start and settle")
+      ->check(NotEmpty())
       ->type_name("FILE|-");
   command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
   AddMaxSecondsOption(command, maxSeconds_, "a run that never comes to rest");
@@ -73,17 +85,19 @@ CLI::App& PlayCommand::Declare(CLI::App& cli) {
       "  avail QUERY [PAGE] on|off\n"
       "                     (--native recording) what hasVideo, hasNative, hasInterstitialGift, hasMore or\n"
       "                     hasOffer answers from now on, for one page or every page (default off)\n"
-      "  answer JSON        (--native recording) deliver one native callback, then wait for rest\n"
+      "  answer JSON        (--native recording or sim) deliver one native callback, then wait for rest\n"
       "  swap, drag, tap, booster, dump\n"
       "                     the board commands of run, on the level being played\n"
       "  pages              write the shown pages     read PATH   write the object's text and visibility\n"
       "  prefs              write the whole store\n"
       "At rest: no page is fading, popping, sliding or revealing, and a level being played is at rest as in\n"
-      "run (or paused). After the script the run advances until at rest and writes the end record.\n"
+      "run (or paused); with --native sim no test sheet is waiting to answer. After the script the run\n"
+      "advances until at rest and writes the end record.\n"
       "--json events: those of run, and page {page,shown}, note {line,text}, pages {pages}, text {path,text,\n"
       "visible}, prefs {keys}, and last end {pages, state, level (or null)[, timeout]}.\n"
-      "Exit codes: 0 the run completed (a timeout too), 1 a level file was rejected (its problems on stderr),\n"
-      "2 usage error or a script line that cannot be read (with its line number).");
+      "Exit codes: 0 the run completed (a timeout too), 1 a level file was rejected (its problems on stderr)\n"
+      "or the store of --data-dir could not be used or could not keep a win, 2 usage error or a script line\n"
+      "that cannot be read (with its line number).");
   return command;
 }
 
@@ -122,6 +136,21 @@ int PlayCommand::Run(const Console& console) {
   setup.now = *now;
   setup.recordNative = native_ == "recording";
   setup.maxSeconds = maxSeconds_;
+  if (!nativeSettings_.empty() && native_ != "sim") {
+    console.err << "play: --native-settings is for --native sim\n";
+    return kExitUsage;
+  }
+  if (native_ == "sim") {
+    const std::filesystem::path file =
+        !nativeSettings_.empty() || dataDir_.empty() ? std::filesystem::path(nativeSettings_)
+                                                     : Bramble::UI::SimNativeLayer::DefaultSettingsFile(dataDir_);
+    std::string error;
+    setup.sim = file.empty() ? SimNativeSettings{} : SimNativeSettings::Load(file, error);
+    if (!setup.sim) {
+      console.err << fmt::format("play: the test native layer's settings {} cannot be used: {}\n", file.string(), error);
+      return kExitUsage;
+    }
+  }
   std::optional<rt::StoreLock> storeLock;
   if (!dataDir_.empty()) {
     setup.dataDir = dataDir_;
@@ -129,7 +158,10 @@ int PlayCommand::Run(const Console& console) {
   }
 
   TraceWriter trace(console.out, json_ ? TraceFormat::Json : TraceFormat::Text);
-  PlayScriptedProgram(setup, script, trace);
+  switch (PlayScriptedProgram(setup, script, trace, console.err)) {
+    case PlayOutcome::Played: return kExitOk;
+    case PlayOutcome::NotStored: return kExitProblems;
+  }
   return kExitOk;
 }
 

@@ -1,7 +1,8 @@
-// `tessera-cli play [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--native none|recording]
-// [--level-file FILE]... [--resources DIR] [--script FILE|-] [--json] [--max-seconds T]`: the whole
-// program headless, started as the desktop program starts, driven by a script and traced like `run`.
-// Exit 0 for a completed run, 1 when a level file is rejected, 2 on a usage error or a bad script line.
+// `tessera-cli play [--data-dir DIR] [--now YYYY-MM-DDTHH:MM:SS] [--seed S] [--native none|recording|sim]
+// [--native-settings FILE] [--level-file FILE]... [--resources DIR] [--script FILE|-] [--json]
+// [--max-seconds T]`: the whole program headless, started as the desktop program starts, driven by a
+// script and traced like `run`. Exit 0 for a completed run, 1 when a level file is rejected or the
+// store cannot be used or keep a win, 2 on a usage error or a bad script line.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,7 @@ class PlayCommand : public Command {
   std::string now_ = "2026-01-01T09:00:00";
   uint32_t seed_ = 1;
   std::string native_ = "none";
+  std::string nativeSettings_;
   std::vector<std::string> levelFiles_;
   std::string resources_;
   std::string script_;

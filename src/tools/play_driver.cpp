@@ -17,11 +17,13 @@
 #include "runtime/time/time.h"
 #include "runtime/ui/text.h"
 #include "session/program.h"
+#include "session/program_requests.h"
 #include "tools/play_pages.h"
 #include "tools/run_recorder.h"
 #include "tools/script_runner.h"
 #include "tools/ui_touch.h"
 #include "ui/framework/brui_page.h"
+#include "ui/shop/sim_native_layer.h"
 
 namespace Tessera::Tools {
 namespace {
@@ -55,7 +57,10 @@ class ProgramDriver final : public ScriptRunner {
         trace_(trace),
         store_(OpenStore(setup.dataDir)),
         clockTicks_(rt::Clock::ToTicks(setup.now)) {
-    if (setup.recordNative) {
+    if (setup.sim) {
+      sim_ = std::make_unique<Bramble::UI::SimNativeLayer>(*setup.sim, true);
+      sim_->bridge().SetRecorder(&bridge_);
+    } else if (setup.recordNative) {
       bridgeScope_ = std::make_unique<ScopedNativeBridge>(bridge_);
       for (const Query query : kScriptQueries) bridge_.Answer(query, false);
     }
@@ -63,7 +68,13 @@ class ProgramDriver final : public ScriptRunner {
 
   ~ProgramDriver() override { Stop(); }
 
-  void Play(const Script& script) {
+  PlayOutcome Play(const Script& script, std::ostream& err) {
+    // The store fell back to memory: the run would seem to play on it and keep nothing.
+    if (!setup_.dataDir.empty() && store_.Path().empty()) {
+      err << fmt::format("play: the store in {} cannot be used (the reason is logged above); nothing was played\n",
+                         setup_.dataDir.string());
+      return PlayOutcome::NotStored;
+    }
     Start();
     Settle();
     for (const ScriptCommand& command : script.commands) {
@@ -78,6 +89,9 @@ class ProgramDriver final : public ScriptRunner {
     end.timedOut = timedOut();
     trace_.End(recorder_->Now(), end);
     ended_ = true;  // the end record stays the last line: shutting down writes nothing more
+    if (everythingStored()) return PlayOutcome::Played;
+    err << "play: a win could not be stored (the reason is logged above)\n";
+    return PlayOutcome::NotStored;
   }
 
  private:
@@ -89,6 +103,8 @@ class ProgramDriver final : public ScriptRunner {
   // left for a screen).
   bool AtRest() override {
     if (!program_->Ready() || AnyPageAnimating()) return false;
+    // A test sheet (a purchase, a video) is still to answer by itself.
+    if (sim_ && sim_->bridge().front() != nullptr) return false;
     const LevelManager& level = Level();
     if (!level.IsGameRunning() || level.IsPause() || IsScreenState(level.GameState())) return true;
     return LevelAtRest();
@@ -111,19 +127,25 @@ class ProgramDriver final : public ScriptRunner {
     rt::App& app = headless_->app();
     app.Get<rt::Clock>().SetFixedTicks(clockTicks_);
     app.AddPhaseHook(rt::FramePhase::Input, [&app] { app.Get<rt::Clock>().Advance(rt::Time::unscaledDeltaTime()); });
-    recorder_ = std::make_unique<TraceRecorder>(trace_, *headless_, setup_.recordNative ? &bridge_ : nullptr, startsAt_);
+    recorder_ = std::make_unique<TraceRecorder>(trace_, *headless_, setup_.recordNative || sim_ ? &bridge_ : nullptr,
+                                                startsAt_);
     recorder_->Release();
     // Listening from the first message on: start-up sends its first "PreloadProgress" at once.
     program_ = std::make_unique<Program>(ProgramDefinition{}, [this] { recorder_->WatchHub(); });
     recorder_->Watch(Level());
+    if (sim_) sim_->ShowOnScene();
     Flush();
   }
+
+  // No win of this run was lost by a store that could not keep it, the running program's included.
+  bool everythingStored() const { return everythingStored_ && (!program_ || program_->requests().everythingStored()); }
 
   // As closing the window: the program goes, then its App; the store, the clock and the run's time stay.
   void Stop() {
     if (!headless_) return;
     Flush();
     clockTicks_ = rt::Clock::Get().NowTicks();
+    everythingStored_ = everythingStored();
     program_.reset();
     Flush();  // the pages it closed, its last log lines
     startsAt_ = recorder_->Now();
@@ -178,7 +200,9 @@ class ProgramDriver final : public ScriptRunner {
   }
 
   bool NeedsNative(const ScriptCommand& command) {
-    if (setup_.recordNative) return true;
+    if (setup_.recordNative && !sim_) return true;
+    // The test layer answers the queries from its settings and delivers its own callbacks.
+    if (sim_ && command.verb == ScriptVerb::Answer) return true;
     Note(command, "needs --native recording; skipped");
     return false;
   }
@@ -223,18 +247,20 @@ class ProgramDriver final : public ScriptRunner {
   double startsAt_ = 0;
   RecordingNativeBridge bridge_;
   std::unique_ptr<ScopedNativeBridge> bridgeScope_;
+  std::unique_ptr<Bramble::UI::SimNativeLayer> sim_;
   std::unique_ptr<rt::HeadlessApp> headless_;
   std::unique_ptr<TraceRecorder> recorder_;
   std::unique_ptr<Program> program_;
   PageWatcher pages_;
+  bool everythingStored_ = true;
   bool ended_ = false;
 };
 
 }  // namespace
 
-void PlayScriptedProgram(const PlaySetup& setup, const Script& script, TraceWriter& trace) {
+PlayOutcome PlayScriptedProgram(const PlaySetup& setup, const Script& script, TraceWriter& trace, std::ostream& err) {
   ProgramDriver driver(setup, trace);
-  driver.Play(script);
+  return driver.Play(script, err);
 }
 
 }  // namespace Tessera::Tools

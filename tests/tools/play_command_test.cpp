@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -32,14 +33,19 @@ void ExpectTimesNeverGoBack(const PlayRun& run) {
   }
 }
 
-TEST(PlayCommand, RestartKeepsTheStoreAndTheRunsTimeGoesOn) {
-  const PlayRun run = RunPlay(kCoinPurchase + "\nrestart\nprefs\n", {"--native", "recording"});
+TEST(PlayCommand, RestartKeepsTheStoreAndTheClockAndTheRunsTimeGoesOn) {
+  const PlayRun run = RunPlay(kCoinPurchase + "\nclock +1d\nrestart\nprefs\n", {"--native", "recording"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ExpectTimesNeverGoBack(run);
   const std::vector<json> prefs = run.Events("prefs");
   ASSERT_EQ(prefs.size(), 1u);
-  EXPECT_EQ(prefs[0]["keys"]["/COINS/"], 200 + 525) << "the purchase made before the restart is kept";
-  EXPECT_EQ(prefs[0]["keys"]["/TOTAL_EXPENDITURE/"], 4.99);
+  const json& keys = prefs[0]["keys"];
+  EXPECT_EQ(keys["/COINS/"], 200 + 525) << "the purchase made before the restart is kept";
+  EXPECT_EQ(keys["/TOTAL_EXPENDITURE/"], 4.99);
+  // Launched on 1 January at nine and again a day later: two days in a row.
+  EXPECT_TRUE(keys.contains("/LAUNCH_EVERYDAY/2026-01-01"));
+  EXPECT_TRUE(keys.contains("/LAUNCH_EVERYDAY/2026-01-02"));
+  EXPECT_EQ(keys["/CONTINUOUS_LOGIN/"], 2);
 
   // Closing the program hides what it showed; the program started again shows its screens anew.
   const std::vector<json> pages = run.Events("page");
@@ -55,10 +61,10 @@ TEST(PlayCommand, WhatCannotBeDoneAsWrittenIsANoteAndTheScriptGoesOn) {
       "press GamePlayPage\n"
       "avail hasMore on\n"
       "# a comment line\n" +
-      kCoinPurchase + "\nprefs\n");
+      kCoinPurchase + "\npress LoginPage/Buttons/Button-Sound-mute\nprefs\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<json> notes = run.Events("note");
-  ASSERT_EQ(notes.size(), 4u);
+  ASSERT_EQ(notes.size(), 5u);
   EXPECT_EQ(notes[0]["line"], 1);
   EXPECT_EQ(notes[0]["text"], "the page NoSuchPage has not been shown; skipped");
   EXPECT_EQ(notes[1]["line"], 2);
@@ -66,6 +72,8 @@ TEST(PlayCommand, WhatCannotBeDoneAsWrittenIsANoteAndTheScriptGoesOn) {
   EXPECT_EQ(notes[2]["line"], 3);
   EXPECT_EQ(notes[2]["text"], "needs --native recording; skipped");
   EXPECT_EQ(notes[3]["line"], 5);
+  EXPECT_EQ(notes[4]["line"], 6);
+  EXPECT_EQ(notes[4]["text"], "LoginPage/Buttons/Button-Sound-mute is not showing; skipped");
   // Nothing reached the game: the coins are the starting ones.
   ASSERT_EQ(run.Events("prefs").size(), 1u);
   EXPECT_EQ(run.Events("prefs")[0]["keys"]["/COINS/"], 200);
@@ -89,6 +97,41 @@ TEST(PlayCommand, BoardCommandsPlayTheLevelBeingPlayed) {
   EXPECT_EQ(run.End()["level"], 1);
 }
 
+TEST(PlayCommand, ACoveringPageTakesThePressAsItWouldAFinger) {
+  const PlayRun run = RunPlay(
+      "press LoginPage/Buttons/Button-Play\npress GamePlayPage/Banner/Button-Pause\n"
+      "press GamePlayPage/Banner/Button-Pause\n",
+      {"--level-file", PlayFixture("win-level-1.json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<json> clicks;
+  for (const json& sound : run.Events("sound")) {
+    if (sound["path"] == "Sounds/sound_button_clicked") clicks.push_back(sound);
+  }
+  EXPECT_EQ(clicks.size(), 2u) << "Play and the first pause; the pause page covers the button after that";
+  EXPECT_TRUE(run.Shown("GamePausePage"));
+  EXPECT_TRUE(run.Events("note").empty());
+}
+
+TEST(PlayCommand, ARunOutOfTimeEndsWhereItIs) {
+  const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nwait 30\n", {"--max-seconds", "2"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.End()["timeout"], true);
+  EXPECT_LE(run.End()["t"].get<double>(), 2.0);
+  EXPECT_EQ(run.End()["level"], 1);
+}
+
+TEST(PlayCommand, TheTestNativeLayerAnswersByItselfAndItsRequestsAreTraced) {
+  const PlayRun run = RunPlay("avail hasVideo on\n" + kCoinPurchase + "\nprefs\n", {"--native", "sim"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_FALSE(run.SdkIds().empty());
+  EXPECT_EQ(run.SdkIds().front(), 23);
+  // The start-up interstitial is a sheet that closes by itself; the run is not at rest before.
+  EXPECT_GE(run.Events("prefs").at(0)["t"].get<double>(), 1.5);
+  EXPECT_EQ(run.Events("prefs").at(0)["keys"]["/COINS/"], 200 + 525);
+  ASSERT_EQ(run.Events("note").size(), 1u);
+  EXPECT_EQ(run.Events("note")[0]["text"], "needs --native recording; skipped");
+}
+
 TEST(PlayCommand, ReadWritesTheTextAndVisibilityOfAnObject) {
   const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nread GamePlayPage/Banner\nread GamePlayPage/Nowhere\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -108,12 +151,19 @@ TEST(PlayCommand, UsageErrorsAndRejectedLevelFiles) {
     int exitCode;
     std::string err;
   };
+  const rt::testing::TempDir dir;
+  std::filesystem::create_directories(dir / "taken" / "prefs.db");  // the store's name is a folder
+  std::ofstream(dir / "sim.json") << R"({"video": "sometimes"})";
   const Case cases[] = {
       {{"--now", "2026-02-30T09:00:00"}, "", 2, "--now expects a local date and time as YYYY-MM-DDTHH:MM:SS"},
       {{"--now", "2026-01-01 09:00"}, "", 2, "found \"2026-01-01 09:00\""},
       {{}, "settle\nclock 1d\n", 2, "script.txt:2: expected +N with s, m, h or d"},
       {{}, "continue\n", 2, "script.txt:1: unknown command \"continue\""},
       {{"--level-file", (Fixtures() / "levels" / "short-middle.json").string()}, "", 1, "cannot be played"},
+      {{"--data-dir", (dir / "taken").string()}, "", 1, "cannot be used"},
+      {{"--data-dir", ""}, "", 2, "--data-dir"},
+      {{"--native", "sim", "--native-settings", (dir / "sim.json").string()}, "", 2, "sim.json cannot be used"},
+      {{"--native-settings", (dir / "sim.json").string()}, "", 2, "--native-settings is for --native sim"},
   };
   for (const Case& test : cases) {
     const PlayRun run = RunPlay(test.script, test.options);
