@@ -105,7 +105,8 @@ int PlayCommand::Run(const Console& console) {
   if (!RequireFiniteSeconds(console, "play", maxSeconds_)) return kExitUsage;
   const std::optional<rt::LocalDateTime> now = ParseMoment(now_);
   if (!now) {
-    console.err << fmt::format("play: --now expects a local date and time as YYYY-MM-DDTHH:MM:SS, found \"{}\"\n", now_);
+    console.err << fmt::format("play: --now expects a local date and time as YYYY-MM-DDTHH:MM:SS, found \"{}\"\n",
+                               now_);
     return kExitUsage;
   }
 
@@ -147,7 +148,8 @@ int PlayCommand::Run(const Console& console) {
     std::string error;
     setup.sim = file.empty() ? SimNativeSettings{} : SimNativeSettings::Load(file, error);
     if (!setup.sim) {
-      console.err << fmt::format("play: the test native layer's settings {} cannot be used: {}\n", file.string(), error);
+      console.err << fmt::format("play: the test native layer's settings {} cannot be used: {}\n", file.string(),
+                                 error);
       return kExitUsage;
     }
   }

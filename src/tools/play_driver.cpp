@@ -123,7 +123,8 @@ class ProgramDriver final : public ScriptRunner {
 
   // The program in a new App on the same store, clock and native layer.
   void Start() {
-    headless_ = std::make_unique<rt::HeadlessApp>(rt::HeadlessOptions{.seed = setup_.seed, .dataDirectory = {}, .store = &store_});
+    headless_ = std::make_unique<rt::HeadlessApp>(
+        rt::HeadlessOptions{.seed = setup_.seed, .dataDirectory = {}, .store = &store_});
     rt::App& app = headless_->app();
     app.Get<rt::Clock>().SetFixedTicks(clockTicks_);
     app.AddPhaseHook(rt::FramePhase::Input, [&app] { app.Get<rt::Clock>().Advance(rt::Time::unscaledDeltaTime()); });

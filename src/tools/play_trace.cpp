@@ -53,7 +53,8 @@ void TraceWriter::Pages(double t, const std::vector<std::string>& pages) {
     record["pages"] = pages;
     WriteJsonLine(out_, record);
   } else {
-    out_ << fmt::format("{:9.3f} pages {}\n", Stamp(t), pages.empty() ? "(none)" : fmt::format("{}", fmt::join(pages, " ")));
+    out_ << fmt::format("{:9.3f} pages {}\n", Stamp(t),
+                        pages.empty() ? "(none)" : fmt::format("{}", fmt::join(pages, " ")));
   }
 }
 

@@ -102,7 +102,8 @@ bool ScriptRunner::WaitForInput(const ScriptCommand& command) {
   if (!StepUntil([this] { return AtRest(); })) return false;
   if (AcceptsInput()) return true;
   Note(command, IsOver() ? "the game is over; skipped"
-                         : fmt::format("the board does not take input now ({}); skipped", ToString(Level().GameState())));
+                         : fmt::format("the board does not take input now ({}); skipped",
+                                       ToString(Level().GameState())));
   return false;
 }
 

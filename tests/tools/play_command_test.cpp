@@ -112,6 +112,25 @@ TEST(PlayCommand, ACoveringPageTakesThePressAsItWouldAFinger) {
   EXPECT_TRUE(run.Events("note").empty());
 }
 
+TEST(PlayCommand, AMapEntryIsBroughtIntoViewAndPressed) {
+  // The map opens on the current level, ten; level 2 lies below the screen until scrolled to.
+  const rt::testing::TempDir dir;
+  const std::string dataDir = (dir / "save").string();
+  ASSERT_EQ(tools_test::RunTool({"save", "import", PlayFixture("at-level-ten.json"), "--data-dir", dataDir}).exitCode,
+            0);
+  const PlayRun run = RunPlay(
+      "press LoginPage/Buttons/Button-Play\n"
+      "press LoginRewardPage/Frame/Button-claim  # the first visit of the day\n"
+      "press GetPropPage/Frame\n"
+      "press GameLevelPage/level:99\n"
+      "press GameLevelPage/level:2\n",
+      {"--data-dir", dataDir});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  ASSERT_EQ(run.Events("note").size(), 1u);
+  EXPECT_EQ(run.Events("note")[0]["text"], "GameLevelPage has nothing at \"level:99\"; skipped");
+  EXPECT_EQ(run.End()["level"], 2);
+}
+
 TEST(PlayCommand, ARunOutOfTimeEndsWhereItIs) {
   const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nwait 30\n", {"--max-seconds", "2"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -133,7 +152,8 @@ TEST(PlayCommand, TheTestNativeLayerAnswersByItselfAndItsRequestsAreTraced) {
 }
 
 TEST(PlayCommand, ReadWritesTheTextAndVisibilityOfAnObject) {
-  const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nread GamePlayPage/Banner\nread GamePlayPage/Nowhere\n");
+  const PlayRun run =
+      RunPlay("press LoginPage/Buttons/Button-Play\nread GamePlayPage/Banner\nread GamePlayPage/Nowhere\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<json> texts = run.Events("text");
   ASSERT_EQ(texts.size(), 1u);
