@@ -21,6 +21,7 @@
 #include "tools/play_pages.h"
 #include "tools/run_recorder.h"
 #include "tools/script_runner.h"
+#include "tools/tool_output.h"
 #include "tools/ui_touch.h"
 #include "ui/framework/brui_page.h"
 #include "ui/shop/sim_native_layer.h"
@@ -29,6 +30,10 @@ namespace Tessera::Tools {
 namespace {
 
 using Query = RecordingNativeBridge::Query;
+
+// The latest moment a date can show; the clock is not moved past it.
+const int64_t kLastMoment = rt::Clock::ToTicks({.year = 9999, .month = 12, .day = 31, .hour = 23, .minute = 59,
+                                                .second = 59});
 
 constexpr Query kScriptQueries[] = {Query::HasVideo, Query::HasNative, Query::HasInterstitialGift, Query::HasMore,
                                     Query::HasOffer};
@@ -167,9 +172,7 @@ class ProgramDriver final : public ScriptRunner {
         headless_->PressBack();
         Flush();
         return Settle();
-      case ScriptVerb::Clock:
-        rt::Clock::Get().Advance(command.seconds);
-        return true;
+      case ScriptVerb::Clock: return MoveClock(command);
       case ScriptVerb::Restart:
         Stop();
         Start();
@@ -200,6 +203,17 @@ class ProgramDriver final : public ScriptRunner {
     }
   }
 
+  bool MoveClock(const ScriptCommand& command) {
+    rt::Clock& clock = rt::Clock::Get();
+    const double secondsLeft = static_cast<double>(kLastMoment - clock.NowTicks()) / rt::Clock::kTicksPerSecond;
+    if (command.seconds > secondsLeft) {
+      Note(command, "the clock cannot go past the year 9999; skipped");
+      return true;
+    }
+    clock.Advance(command.seconds);
+    return true;
+  }
+
   bool NeedsNative(const ScriptCommand& command) {
     if (setup_.recordNative && !sim_) return true;
     // The test layer answers the queries from its settings and delivers its own callbacks.
@@ -217,12 +231,12 @@ class ProgramDriver final : public ScriptRunner {
     }
     if (target.object == nullptr || !target.visible) {
       Note(command, target.object == nullptr ? fmt::format("{}; skipped", target.problem)
-                                             : fmt::format("{} is not showing; skipped", command.text));
+                                             : fmt::format("{} is not showing; skipped", QuotedText(command.text)));
       return true;
     }
     const std::optional<rt::Vec2> centre = ScreenCentreOf(*target.object);
     if (!centre) {
-      Note(command, fmt::format("{} is not on the screen's canvas; skipped", command.text));
+      Note(command, fmt::format("{} is not on the screen's canvas; skipped", QuotedText(command.text)));
       return true;
     }
     headless_->Tap(*centre);

@@ -9,6 +9,7 @@
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
 #include "runtime/tween/tweens.h"
+#include "tools/tool_output.h"
 #include "ui/framework/brui_page.h"
 
 namespace Tessera::Tools {
@@ -16,6 +17,9 @@ namespace {
 
 using Bramble::UI::BRUIPage;
 using Bramble::UI::UIType;
+
+// Words of the script as notes show them: quoted, so that no raw byte reaches the terminal.
+std::string Quoted(std::string_view word) { return QuotedText(std::string(word)); }
 
 // Layers bottom to top; a page that is not moved to a layer draws below them.
 int LayerOrder(UIType type) {
@@ -84,7 +88,7 @@ PathTarget ResolvePath(std::string_view path) {
   const std::string_view pageName = path.substr(0, slash);
   const std::string_view childPath = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   if (childPath.empty()) {
-    target.problem = fmt::format("\"{}\" names no child of a page (write PAGE/CHILD/PATH)", path);
+    target.problem = fmt::format("{} names no child of a page (write PAGE/CHILD/PATH)", Quoted(path));
     return target;
   }
   if (pageName == kHomeScreen) {
@@ -97,11 +101,11 @@ PathTarget ResolvePath(std::string_view path) {
     target.object = page->PressTarget(childPath);
     target.visible = target.object != nullptr && PageShown(*page) && target.object->activeInHierarchy();
   } else {
-    target.problem = fmt::format("the page {} has not been shown", pageName);
+    target.problem = fmt::format("the page {} has not been shown", Quoted(pageName));
     return target;
   }
   if (target.object == nullptr && target.problem.empty()) {
-    target.problem = fmt::format("{} has nothing at \"{}\"", pageName, childPath);
+    target.problem = fmt::format("{} has nothing at {}", pageName, Quoted(childPath));
   }
   return target;
 }

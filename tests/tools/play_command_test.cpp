@@ -61,19 +61,25 @@ TEST(PlayCommand, WhatCannotBeDoneAsWrittenIsANoteAndTheScriptGoesOn) {
       "press GamePlayPage\n"
       "avail hasMore on\n"
       "# a comment line\n" +
-      kCoinPurchase + "\npress LoginPage/Buttons/Button-Sound-mute\nprefs\n");
+      kCoinPurchase +
+      "\npress LoginPage/Buttons/Button-Sound-mute\n"
+      "clock +4000000d\n"
+      "press Login\x1b[2JPage/x\n"
+      "prefs\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<json> notes = run.Events("note");
-  ASSERT_EQ(notes.size(), 5u);
+  ASSERT_EQ(notes.size(), 7u);
   EXPECT_EQ(notes[0]["line"], 1);
-  EXPECT_EQ(notes[0]["text"], "the page NoSuchPage has not been shown; skipped");
+  EXPECT_EQ(notes[0]["text"], "the page \"NoSuchPage\" has not been shown; skipped");
   EXPECT_EQ(notes[1]["line"], 2);
   EXPECT_EQ(notes[1]["text"], "\"GamePlayPage\" names no child of a page (write PAGE/CHILD/PATH); skipped");
   EXPECT_EQ(notes[2]["line"], 3);
   EXPECT_EQ(notes[2]["text"], "needs --native recording; skipped");
   EXPECT_EQ(notes[3]["line"], 5);
   EXPECT_EQ(notes[4]["line"], 6);
-  EXPECT_EQ(notes[4]["text"], "LoginPage/Buttons/Button-Sound-mute is not showing; skipped");
+  EXPECT_EQ(notes[4]["text"], "\"LoginPage/Buttons/Button-Sound-mute\" is not showing; skipped");
+  EXPECT_EQ(notes[5]["text"], "the clock cannot go past the year 9999; skipped");
+  EXPECT_EQ(notes[6]["text"], "the page \"Login\\u001b[2JPage\" has not been shown; skipped") << "no raw escape byte";
   // Nothing reached the game: the coins are the starting ones.
   ASSERT_EQ(run.Events("prefs").size(), 1u);
   EXPECT_EQ(run.Events("prefs")[0]["keys"]["/COINS/"], 200);
