@@ -66,7 +66,9 @@ void IAPPage::Refresh() {
 }
 
 void IAPPage::Hide() {
+  const bool shown = isActived();
   GamePage::Hide();
+  if (!shown) return;  // a store that was not up has no close to report
   tasks_.OnHide();
   if (EngineLink::IsOnLevelMap()) AppFacade::Instance().SendMessageCommand(NotiConst::GAME_LEVEL_PAGE_ONFOCUS);
 }

@@ -35,8 +35,9 @@ void TaskSelectPage::Active() {
 }
 
 void TaskSelectPage::Hide() {
+  const bool shown = isActived();
   GamePage::Hide();
-  tasks_.OnHide();
+  if (shown) tasks_.OnHide();  // a chooser that was not up has no close to report
 }
 
 void TaskSelectPage::OnMessage(const IMessage& message) {

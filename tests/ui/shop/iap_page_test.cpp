@@ -120,6 +120,7 @@ TEST_F(IAPPageTest, TaskStatisticsFollowTheShowsClicksAndCloses) {
   bridge.Answer(Query::HasVideo, false);
   Open();
   Tap(store, "Frame/Buttons/Button-close");
+  store.Hide();  // hidden already: nothing more to report
 
   EXPECT_EQ(Statistics(), (std::vector<std::string>{"Pre_ShowWindow_NoTask", "Pre_ClickClose", "Pre_ShowWindow",
                                                     "Pre_ClickVideo", "Pre_ShowWindow", "Pre_ClickClose"}));
