@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "tool_run.h"
 
 namespace {
@@ -24,8 +25,10 @@ using tools_test::ToolRun;
 
 std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
+// Below a folder of this run's own: the suites of other checkouts may be running at the same time.
 fs::path FreshFolder(const std::string& name) {
-  const fs::path folder = fs::path(testing::TempDir()) / name;
+  static const rt::testing::TempDir root;
+  const fs::path folder = root / name;
   fs::remove_all(folder);
   return folder;
 }
