@@ -171,8 +171,8 @@ def meadow(number, font):
             pieces.append((y, rock(x, y, rng.uniform(0.7, 1.0))))
     for x, y in scatter(rng, 22, 50):
         pieces.append((y, flower(x, y, rng.choice(['#ff6f91', '#ffffff', '#b06bff', '#ff9a2e']))))
-    if number == 1:
-        pieces.append((40, sign(200, 30, 'Meadow', font)))
+    if number == 1:  # drawn last, over the scenery around it
+        pieces.append((PANEL_H * 2, sign(200, 30, 'Meadow', font)))
     body += ''.join(piece for _, piece in sorted(pieces, key=lambda p: p[0]))
     return svg(PANEL_W, PANEL_H, body, defs)
 
@@ -213,8 +213,8 @@ def lagoon(number, font):
             pieces.append((y, bush(x, y, rng.uniform(0.7, 0.9), '#59c46a')))
     for x, y in scatter(rng, 10, 48, inland):
         pieces.append((y, shell(x, y, rng.choice(['#ffb6d9', '#ffffff', '#ffd596']))))
-    if number == 1:
-        pieces.append((150, sign(200 if side > 0 else 520, 140, 'Lagoon', font)))
+    if number == 1:  # drawn last, over the scenery around it
+        pieces.append((PANEL_H * 2, sign(200 if side > 0 else 520, 140, 'Lagoon', font)))
     body += ''.join(piece for _, piece in sorted(pieces, key=lambda p: p[0]))
     return svg(PANEL_W, PANEL_H, body, defs)
 

@@ -10,25 +10,27 @@ namespace Tessera::Tools {
 
 namespace {
 
-rt::HeadlessOptions OptionsFor(PictureSize size, uint32_t seed) {
+rt::HeadlessOptions OptionsFor(PictureSize size, uint32_t seed, const std::filesystem::path& dataDir) {
   rt::HeadlessOptions options;
   options.seed = seed;
+  options.dataDirectory = dataDir;
   options.screenSize = {static_cast<float>(size.width), static_cast<float>(size.height)};
   return options;
 }
 
 }  // namespace
 
-GamePicture::GamePicture(PictureSize size, uint32_t seed)
-    : game_(OptionsFor(size, seed)),
+GamePicture::GamePicture(PictureSize size, uint32_t seed, const std::filesystem::path& dataDir)
+    : game_(OptionsFor(size, seed, dataDir)),
       renderer_(rt::sdl::OffscreenRenderer::Create(size.width, size.height)) {}
 
 GamePicture::~GamePicture() {
   program_.reset();  // before its App
 }
 
-std::unique_ptr<GamePicture> GamePicture::Start(int32_t level, PictureSize size, uint32_t seed, std::ostream& err) {
-  std::unique_ptr<GamePicture> picture(new GamePicture(size, seed));
+std::unique_ptr<GamePicture> GamePicture::Start(int32_t level, PictureSize size, uint32_t seed,
+                                                const std::filesystem::path& dataDir, std::ostream& err) {
+  std::unique_ptr<GamePicture> picture(new GamePicture(size, seed, dataDir));
   if (!picture->renderer_) {
     err << "render: SDL's software renderer could not start; see the log lines above\n";
     return nullptr;
@@ -43,8 +45,9 @@ std::unique_ptr<GamePicture> GamePicture::Start(int32_t level, PictureSize size,
   return picture;
 }
 
-std::unique_ptr<GamePicture> GamePicture::StartHome(PictureSize size, uint32_t seed, std::ostream& err) {
-  std::unique_ptr<GamePicture> picture(new GamePicture(size, seed));
+std::unique_ptr<GamePicture> GamePicture::StartHome(PictureSize size, uint32_t seed,
+                                                    const std::filesystem::path& dataDir, std::ostream& err) {
+  std::unique_ptr<GamePicture> picture(new GamePicture(size, seed, dataDir));
   if (!picture->renderer_) {
     err << "render: SDL's software renderer could not start; see the log lines above\n";
     return nullptr;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 
@@ -21,10 +22,13 @@ class GamePicture {
  public:
   // Starts "Levels/<level>" under the current resource root. Null, with the reason on `err`, when the
   // renderer cannot start or the level does not start.
-  static std::unique_ptr<GamePicture> Start(int32_t level, PictureSize size, uint32_t seed, std::ostream& err);
+  // `dataDir` is the folder of the player's store; empty: a fresh save in memory.
+  static std::unique_ptr<GamePicture> Start(int32_t level, PictureSize size, uint32_t seed,
+                                            const std::filesystem::path& dataDir, std::ostream& err);
   // The program as it opens, on its home screen (its loading bar before the first frame). Null, with the
   // reason on `err`, when the renderer cannot start.
-  static std::unique_ptr<GamePicture> StartHome(PictureSize size, uint32_t seed, std::ostream& err);
+  static std::unique_ptr<GamePicture> StartHome(PictureSize size, uint32_t seed, const std::filesystem::path& dataDir,
+                                                std::ostream& err);
   ~GamePicture();
   GamePicture(const GamePicture&) = delete;
   GamePicture& operator=(const GamePicture&) = delete;
@@ -37,7 +41,7 @@ class GamePicture {
   Program& program() { return *program_; }
 
  private:
-  GamePicture(PictureSize size, uint32_t seed);
+  GamePicture(PictureSize size, uint32_t seed, const std::filesystem::path& dataDir);
 
   rt::HeadlessApp game_;
   std::unique_ptr<rt::sdl::OffscreenRenderer> renderer_;

@@ -11,6 +11,7 @@
 #include "ui/framework/brui_page.h"
 #include "ui/screens/game_screens.h"
 #include "tools/level_file_overlay.h"
+#include "tools/store_lock_option.h"
 
 namespace Tessera::Tools {
 namespace {
@@ -96,9 +97,15 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
       ->type_name("NAME");
   AddSeedOption(command, seed_);
   AddResourcesOption(command, resources_);
+  command
+      .add_option("--data-dir", dataDir_,
+                  "Draw the player of the store prefs.db in this folder (default: a fresh save in memory)")
+      ->check(NotEmpty())
+      ->type_name("DIR");
   command.footer(
       "Exit codes: 0 the picture is written, 1 the level was rejected (its problems on stderr) or the picture\n"
-      "could not be drawn or written, 2 usage error or a build without the renderer.");
+      "could not be drawn or written, or the store of --data-dir is in use, 2 usage error or a build without\n"
+      "the renderer.");
   return command;
 }
 
@@ -116,8 +123,10 @@ int RenderCommand::Run(const Console& console) {
   }
 #ifdef TESSERA_HAS_RENDERER
   const ResourceScope resources(resources_);
+  std::optional<rt::StoreLock> storeLock;
+  if (!dataDir_.empty() && !LockStoreIn(console, "render", dataDir_, storeLock)) return kExitProblems;
   if (home_) {
-    const auto picture = GamePicture::StartHome(*size, seed_, console.err);
+    const auto picture = GamePicture::StartHome(*size, seed_, dataDir_, console.err);
     return Draw(console, picture.get(), *size, at_, page_, "the home screen", out_);
   }
   ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
@@ -127,7 +136,7 @@ int RenderCommand::Run(const Console& console) {
     return kExitProblems;
   }
   InstallStandIn(chosen);
-  const auto picture = GamePicture::Start(chosen.level, *size, seed_, console.err);
+  const auto picture = GamePicture::Start(chosen.level, *size, seed_, dataDir_, console.err);
   return Draw(console, picture.get(), *size, at_, page_, fmt::format("level {}", chosen.level), out_);
 #else
   console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";

@@ -1,5 +1,5 @@
 // `tessera-cli render (--level N | --level-file FILE | --home) --out FILE.png [--size WxH] [--at SECONDS]
-// [--page NAME] [--seed S] [--resources DIR]`: draws the game screen (board, HUD) of a fresh game, or the
+// [--page NAME] [--seed S] [--resources DIR] [--data-dir DIR]`: draws the game screen (board, HUD) of a fresh game, or the
 // home screen of the program as it opens, at that moment through SDL's software renderer, without a
 // display, and writes it as a PNG file; with --page, a page opened over it by class name once it has
 // finished arriving.
@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "tools/command.h"
@@ -29,6 +30,7 @@ class RenderCommand : public Command {
   double at_ = 1.0;
   uint32_t seed_ = 1;
   std::string resources_;
+  std::filesystem::path dataDir_;  // empty: a fresh save in memory
 };
 
 }  // namespace Tessera::Tools

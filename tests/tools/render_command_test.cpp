@@ -168,7 +168,7 @@ class RenderedBoardTest : public ::testing::Test {
 
   RenderedBoardTest() : resources_(Resources()), chosen_(Tessera::Tools::ChooseLevel(0, MissingCellLevel())) {
     Tessera::Tools::InstallStandIn(chosen_);
-    picture_ = GamePicture::Start(chosen_.level, kSize, 1, errors_);
+    picture_ = GamePicture::Start(chosen_.level, kSize, 1, {}, errors_);
   }
 
   rt::Vec2 ScreenOfSquare(int32_t row, int32_t col) {

@@ -6,6 +6,7 @@
 #include <any>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 #include "app/app_facade.h"
@@ -227,7 +228,7 @@ void GameLevelPage::CentreOn(int32_t entry) {
   const float line = list->LineSize();
   // The list brings a line to the viewport's top edge: start that many lines above the entry.
   const float above = viewport != nullptr && line > 0 ? (viewport->size().y - line) / 2 / line : 0;
-  list->CenterOnItem(std::max(0, entry - static_cast<int32_t>(std::max(0.0f, above))));
+  list->CenterOnItem(std::max(0, entry - static_cast<int32_t>(std::lround(std::max(0.0f, above)))));
 }
 
 void GameLevelPage::StartReveal() {
@@ -284,7 +285,13 @@ rt::Routine GameLevelPage::StartTimeLimitHotSaleTime(rt::Ref<GameLevelPage> self
 
 rt::GameObject* GameLevelPage::PressTarget(std::string_view childPath) {
   if (!childPath.starts_with(kEntryPrefix)) return BRUIPage::PressTarget(childPath);
-  const std::string_view number = childPath.substr(kEntryPrefix.size());
+  // "level:N" is the node of level N; "level:N/lock" a child of it.
+  std::string_view number = childPath.substr(kEntryPrefix.size());
+  std::string_view below;
+  if (const size_t slash = number.find('/'); slash != std::string_view::npos) {
+    below = number.substr(slash + 1);
+    number = number.substr(0, slash);
+  }
   int32_t level = 0;
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
   LoopScrollView* list = loopView_.Get();
@@ -292,7 +299,7 @@ rt::GameObject* GameLevelPage::PressTarget(std::string_view childPath) {
       level > list->dataCount()) {
     return nullptr;
   }
-  const auto InView = [this, list, level]() -> rt::GameObject* {
+  const auto nodeInView = [this, list, level]() -> rt::GameObject* {
     rt::GameObject* item = list->ItemOf(level - 1);
     rt::GameObject* node = item != nullptr ? item->Find("level") : nullptr;
     const rt::ScrollRect* area = scrollRect_.Get();
@@ -301,12 +308,15 @@ rt::GameObject* GameLevelPage::PressTarget(std::string_view childPath) {
     if (rect == nullptr || viewport == nullptr) return nullptr;
     const auto inner = rect->GetWorldCorners();
     const auto outer = viewport->GetWorldCorners();
-    const bool inside = inner[0].y >= outer[0].y && inner[2].y <= outer[2].y;
-    return inside ? node : nullptr;
+    return inner[0].y >= outer[0].y && inner[2].y <= outer[2].y ? node : nullptr;
   };
-  if (rt::GameObject* node = InView()) return node;
-  CentreOn(level - 1);
-  return InView();
+  rt::GameObject* node = nodeInView();
+  if (node == nullptr) {
+    CentreOn(level - 1);
+    node = nodeInView();
+  }
+  if (node == nullptr || below.empty()) return node;
+  return node->Find(below);
 }
 
 LoopScrollView* GameLevelPage::loopView() const { return loopView_.Get(); }

@@ -42,7 +42,7 @@ class GameLevelPage final : public PageOf<GameLevelPage, BRUIPage> {
   void Refresh() override;
   void Hide() override;
   void OnMessage(const IMessage& message) override;
-  // "level:N" is the node of level N, scrolled into view first.
+  // "level:N" is the node of level N, scrolled into view first; "level:N/Stars/star1/show" a child of it.
   rt::GameObject* PressTarget(std::string_view childPath) override;
   // The base answer, or the reveal is running.
   bool IsAnimating() const override;

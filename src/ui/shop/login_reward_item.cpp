@@ -16,6 +16,7 @@ void Show(rt::GameObject* object, bool shown) {
 void Attach(rt::GameObject* highlight, rt::GameObject& tile) {
   if (highlight == nullptr) return;
   highlight->SetParent(&tile, false);
+  highlight->SetAsFirstSibling();  // under the rewards, which stay readable
   highlight->transform().SetLocalPosition({0, 0, 0});
   highlight->transform().SetLocalScale(
       {LoginRewardItem::particleScale, LoginRewardItem::particleScale, LoginRewardItem::particleScale});
@@ -53,6 +54,7 @@ void LoginRewardItem::SetInfo(const LoginRewardInfo& info) {
 void LoginRewardItem::SetState(int32_t state, rt::GameObject* effectGlow, rt::GameObject* glow) {
   state_ = state;
   Show(gameObject().Find("text"), state == FUTURE);
+  Show(gameObject().Find("got"), state == PAST);
   Show(gameObject().Find("complete"), state == TODAY);
   Show(rewardContent(), state != FUTURE);
   if (state != TODAY) return;

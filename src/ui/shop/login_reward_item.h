@@ -1,7 +1,8 @@
 // One day tile of the login ladder. Children: "text" (the day label), "complete" (the highlight of
-// today) and "reward_content" (one child per reward, each an image with a child "Text").
-// A past day shows its rewards, a future day only its label, and today its rewards under the
-// highlight with the two glow objects moved onto it.
+// today), "reward_content" (one child per reward, each an image with a child "Text") and, if the
+// template has it, "got" (the mark of a day already past).
+// A past day shows its rewards and its mark, a future day only its label, and today its rewards under
+// the highlight with the two glow objects moved onto it.
 #pragma once
 
 #include <cstdint>

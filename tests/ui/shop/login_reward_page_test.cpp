@@ -66,6 +66,7 @@ TEST_F(LoginRewardPageTest, TodaysTileFollowsTheStreakAndWrapsAfterTheLastRung) 
     EXPECT_TRUE(Visible(page, tile + "/reward_content"));
     EXPECT_FALSE(Visible(page, tile + "/text"));
     EXPECT_NE(At(page, tile).Find("glow"), nullptr) << "the glow sits on today's tile";
+    EXPECT_EQ(Visible(page, "Frame/Days/day1/got"), today > 1) << "past days are marked";
     EXPECT_TRUE(Visible(page, "Frame/Button-claim"));
     EXPECT_FALSE(Visible(page, "Frame/Button-ok"));
     EXPECT_FALSE(Visible(page, "VideoFrame"));
