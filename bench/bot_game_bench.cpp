@@ -33,20 +33,20 @@ class FrameCount : public rt::ComponentOf<FrameCount> {
   int64_t* frames_;
 };
 
-void BM_GreedyBotGame(benchmark::State& state) {
+// One whole game of a shipped level per iteration, played by the bot of that kind.
+template <BotKind kKind>
+void BM_BotGame(benchmark::State& state) {
   rt::Resources::SetRoot(bench::ResourcesRoot());
   const auto number = static_cast<int32_t>(state.range(0));
   uint32_t seed = 1;
   int64_t frames = 0;
   int64_t wins = 0;
   for (auto _ : state) {
-    Bot bot(BotKind::Greedy, seed);
+    Bot bot(kKind, seed);
     int64_t gameFrames = 0;
-    const SwapChooser choose = [&]() -> std::optional<std::pair<BoardCell, BoardCell>> {
+    const SwapChooser choose = [&] {
       if (gameFrames == 0) rt::App::Current().scene().CreateObject("frame count").AddComponent<FrameCount>(gameFrames);
-      const auto swap = bot.Choose(Tessera::LevelManager::Instance());
-      if (!swap) return std::nullopt;
-      return std::pair{swap->from, swap->to};
+      return bot.Choose(Tessera::LevelManager::Instance());
     };
     RunSetup setup;
     setup.level = number;
@@ -65,6 +65,8 @@ void BM_GreedyBotGame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["win_rate"] = benchmark::Counter(static_cast<double>(wins), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_GreedyBotGame)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotGame<BotKind::Greedy>)->Name("BM_GreedyBotGame")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
+// Level 3 has a 20-move limit: the planner's budget is 200 such games in a minute on one core.
+BENCHMARK(BM_BotGame<BotKind::Planner>)->Name("BM_PlannerBotGame")->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ai.h"
 #include "engine/level_manager.h"
 #include "engine/level_requests.h"
+#include "engine/match_type.h"
 #include "levels/item_id.h"
 #include "runtime/log/debug.h"
 
@@ -153,12 +154,8 @@ bool LevelManager::FindSwitchMatch(Square& beSelect, Square& beSwitch) {
 }
 
 int32_t LevelManager::CheckMatchType(const std::vector<Square*>& squarelist) {
-  const size_t n = squarelist.size();
-  if (n < 3) return 0;
-  if (n == 3) return 1;
-  if (n == 4) return InTheSameRow(squarelist) ? 3 : 2;
-  if (InTheSameRow(squarelist) || InTheSameCol(squarelist)) return 4;
-  return n < 7 ? 5 : 4;
+  const bool inOneRow = InTheSameRow(squarelist);
+  return static_cast<int32_t>(MatchTypeOf(squarelist.size(), inOneRow || InTheSameCol(squarelist), inOneRow));
 }
 
 void LevelManager::HandleMatchType(const std::vector<Square*>& squarelist, Square& target, int32_t type) {

@@ -51,11 +51,7 @@ GameRecord PlayOne(const Game& game, BotKind kind, double maxSeconds, const fs::
     };
   }
   Bot bot(kind, game.seed);
-  const SwapChooser choose = [&bot]() -> std::optional<std::pair<BoardCell, BoardCell>> {
-    const auto swap = bot.Choose(LevelManager::Instance());
-    if (!swap) return std::nullopt;
-    return std::pair{swap->from, swap->to};
-  };
+  const SwapChooser choose = [&bot] { return bot.Choose(LevelManager::Instance()); };
   GameRecord record;
   record.level = game.level;
   record.seed = game.seed;
@@ -96,9 +92,12 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
   command.get_option("--level-file")->excludes(all);
   command.add_option("--games", games_, "Games per level (default 100)")->type_name("G")->check(CLI::PositiveNumber);
   AddSeedOption(command, seed_, "Seed of the first game; the next games take S+1, S+2, ... (default 1)");
-  command.add_option("--bot", bot_, "random: any legal swap; greedy: the swap worth most (default greedy)")
+  command
+      .add_option("--bot", bot_,
+                  "random: any legal swap; greedy: the swap worth most now; planner: looks a swap ahead, values the "
+                  "specials and combinations it sets up and uses boosters near the end (default greedy)")
       ->type_name("NAME")
-      ->check(CLI::IsMember({"random", "greedy"}));
+      ->check(CLI::IsMember({"random", "greedy", "planner"}));
   command.add_option("--jobs", jobs_, "Games played at once, each worker a process of its own (default: one per core)")
       ->type_name("J")
       ->check(CLI::PositiveNumber);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "levels/game_enums.h"
 #include "tools/run_script.h"
 
 namespace Tessera {
@@ -18,6 +19,7 @@ struct BotSwap {
   BoardCell from;  // touched first: for a line, the piece that moves into it
   BoardCell to;
   bool special = false;  // a combination of specials rather than a line
+  PropType booster = PropType::NONE;  // a booster used on `from` instead of a swap
 };
 
 // Every such swap once, in the move finder's scanning order.

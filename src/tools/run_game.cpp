@@ -13,6 +13,7 @@
 #include "session/program.h"
 #include "session/program_requests.h"
 #include "session/replay_recorder.h"
+#include "tools/run_booster.h"
 #include "tools/run_recorder.h"
 #include "tools/script_runner.h"
 #include "ui/framework/brui_page.h"
@@ -102,11 +103,7 @@ class ScriptedGame final : public ScriptRunner {
       return AtRest();
     };
     while (StepUntil(atRest) && !IsOver()) {
-      const auto swap = choose();
-      if (swap) {
-        headless_.Tap(ScreenOf(swap->first));
-        headless_.Tap(ScreenOf(swap->second));
-      }
+      if (const auto swap = choose()) Touch(*swap);
       recorder_.Flush();
       if (OutOfTime()) break;
       Frame();  // a step forward even without a swap, so the game can find a move of its own
@@ -123,6 +120,20 @@ class ScriptedGame final : public ScriptRunner {
   bool AtRest() override { return LevelAtRest(); }
   void Note(const ScriptCommand& command, std::string_view text) override {
     err_ << FormatScriptError(scriptName_, ScriptError{command.line, std::string(text)}) << '\n';
+  }
+
+  // A booster is pressed on the HUD, then on its cell; a swap touches its two cells.
+  void Touch(const BotSwap& swap) {
+    if (swap.booster != PropType::NONE) {
+      if (const auto button = BoosterButtonOnScreen(swap.booster)) {
+        headless_.Tap(*button);
+        recorder_.Flush();
+        headless_.Tap(ScreenOf(swap.from));
+      }
+      return;
+    }
+    headless_.Tap(ScreenOf(swap.from));
+    headless_.Tap(ScreenOf(swap.to));
   }
 
   // Every cell the script touches must be a square of this board.

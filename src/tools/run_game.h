@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "session/replay_file.h"
+#include "tools/autoplay_moves.h"
 #include "tools/run_script.h"
 #include "tools/run_trace.h"
 
@@ -39,8 +40,9 @@ RunOutcome PlayScriptedGame(const RunSetup& setup, const Script& script, const s
                             TraceWriter& trace, std::ostream& err);
 
 // A game played by a chooser instead of a script: each time play accepts input the chooser is asked for
-// the next swap (touched as a player would); no swap leaves the game to play on by itself.
-using SwapChooser = std::function<std::optional<std::pair<BoardCell, BoardCell>>()>;
+// the next swap, or a booster to use on a cell (touched as a player would); nothing leaves the game to
+// play on by itself.
+using SwapChooser = std::function<std::optional<BotSwap>()>;
 
 struct ChosenGameEnd {
   RunEnd end;

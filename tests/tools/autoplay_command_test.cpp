@@ -161,12 +161,10 @@ std::vector<std::pair<int32_t, int32_t>> SwapsOfAGame(Tessera::Tools::BotKind ki
   rt::Resources::SetRoot(Resources());
   Tessera::Tools::Bot bot(kind, seed);
   std::vector<std::pair<int32_t, int32_t>> swaps;
-  using Swap = std::pair<Tessera::Tools::BoardCell, Tessera::Tools::BoardCell>;
-  const Tessera::Tools::SwapChooser choose = [&]() -> std::optional<Swap> {
+  const Tessera::Tools::SwapChooser choose = [&] {
     const auto swap = bot.Choose(Tessera::LevelManager::Instance());
-    if (!swap) return std::nullopt;
-    swaps.emplace_back(swap->from.row * 100 + swap->from.col, swap->to.row * 100 + swap->to.col);
-    return std::pair{swap->from, swap->to};
+    if (swap) swaps.emplace_back(swap->from.row * 100 + swap->from.col, swap->to.row * 100 + swap->to.col);
+    return swap;
   };
   std::ostringstream err;
   Tessera::Tools::RunSetup setup;
@@ -179,7 +177,8 @@ std::vector<std::pair<int32_t, int32_t>> SwapsOfAGame(Tessera::Tools::BotKind ki
 }
 
 TEST(AutoplayBot, TheSameSeedMakesTheSameSwapsAndResult) {
-  for (const auto kind : {Tessera::Tools::BotKind::Greedy, Tessera::Tools::BotKind::Random}) {
+  for (const auto kind :
+       {Tessera::Tools::BotKind::Greedy, Tessera::Tools::BotKind::Random, Tessera::Tools::BotKind::Planner}) {
     std::string first;
     std::string again;
     const auto swaps = SwapsOfAGame(kind, 5, first);
