@@ -13,6 +13,7 @@
 #include "tools/play_driver.h"
 #include "tools/run_script.h"
 #include "tools/store_lock_option.h"
+#include "tools/tool_output.h"
 #include "ui/shop/sim_native_layer.h"
 
 namespace Tessera::Tools {
@@ -105,8 +106,8 @@ int PlayCommand::Run(const Console& console) {
   if (!RequireFiniteSeconds(console, "play", maxSeconds_)) return kExitUsage;
   const std::optional<rt::LocalDateTime> now = ParseMoment(now_);
   if (!now) {
-    console.err << fmt::format("play: --now expects a local date and time as YYYY-MM-DDTHH:MM:SS, found \"{}\"\n",
-                               now_);
+    console.err << fmt::format("play: --now expects a local date and time as YYYY-MM-DDTHH:MM:SS, found {}\n",
+                               QuotedText(now_));
     return kExitUsage;
   }
 

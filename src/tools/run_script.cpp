@@ -158,12 +158,14 @@ std::string ParseAvail(const std::vector<std::string_view>& words, ScriptCommand
     if (candidate.name == words[1]) query = &candidate;
   }
   if (query == nullptr) {
-    return fmt::format("unknown query \"{}\" (hasVideo, hasNative, hasInterstitialGift, hasMore, hasOffer)",
-                       words[1]);
+    return fmt::format("unknown query {} (hasVideo, hasNative, hasInterstitialGift, hasMore, hasOffer)",
+                       Quoted(words[1]));
   }
-  if (found == 3 && !query->takesPage) return fmt::format("{} takes no page (write: avail {} on|off)", words[1], words[1]);
+  if (found == 3 && !query->takesPage) {
+    return fmt::format("{} takes no page (write: avail {} on|off)", words[1], words[1]);
+  }
   const std::string_view answer = words.back();
-  if (answer != "on" && answer != "off") return fmt::format("expected on or off, found \"{}\"", answer);
+  if (answer != "on" && answer != "off") return fmt::format("expected on or off, found {}", Quoted(answer));
   command.query = query->query;
   command.on = answer == "on";
   if (found == 3) command.text = std::string(words[2]);
@@ -193,7 +195,7 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
     if (shape->kind == ScriptVerb::Answer) {
       command.text = std::string(rest(raw));
       const auto json = nlohmann::json::parse(command.text, nullptr, false);
-      if (!json.is_object()) return fmt::format("answer takes a JSON object, found \"{}\"", command.text);
+      if (!json.is_object()) return fmt::format("answer takes a JSON object, found {}", Quoted(command.text));
       return {};
     }
     command.text = std::string(rest(line));
@@ -227,7 +229,9 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
     }
     case ScriptVerb::Clock: {
       const auto seconds = ClockStep(words[1]);
-      if (!seconds) return fmt::format("expected +N with s, m, h or d (clock +90s, clock +1d), found \"{}\"", words[1]);
+      if (!seconds) {
+        return fmt::format("expected +N with s, m, h or d (clock +90s, clock +1d), found {}", Quoted(words[1]));
+      }
       command.seconds = *seconds;
       return {};
     }

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown query \"hasBanner\" (hasVideo, hasNative, hasInterstitialGift, hasMore, hasOffer)"},
         BadLine{"avail hasMore main on", "hasMore takes no page (write: avail hasMore on|off)"},
         BadLine{"avail hasVideo gift yes", "expected on or off, found \"yes\""},
-        BadLine{"answer {\"ID\":40", "answer takes a JSON object, found \"{\"ID\":40\""},
+        BadLine{"answer {\"ID\":40", "answer takes a JSON object, found \"{\\\"ID\\\":40\""},
         BadLine{"answer [40]", "answer takes a JSON object, found \"[40]\""}));
 
 }  // namespace
