@@ -16,6 +16,7 @@
 #include "progress/init_script.h"
 #include "progress/pref_keys.h"
 #include "runtime/core/game_object.h"
+#include "runtime/input/input.h"
 #include "runtime/prefs/prefs_store.h"
 #include "runtime/ui/button.h"
 #include "runtime/ui/canvas.h"
@@ -160,6 +161,31 @@ TEST_F(LevelMapTest, TappingAnUnlockedEntryStartsItsLevelAndALockedOneDoesNothin
   EXPECT_FALSE(map.isActive());
   ASSERT_TRUE(game_.AdvanceUntil([] { return LevelManager::Instance().GameState() == GameState::PLAYING; }, 10));
   EXPECT_EQ(LevelManager::Instance().data->level, 2);
+}
+
+TEST_F(LevelMapTest, TheMapScrollsByDragWithInertiaAndByTheMouseWheelWithItsFewViews) {
+  Begin();
+  GameLevelPage& map = OpenMap();
+  const rt::RectTransform& content =
+      *Child(*map.gameObject(), "LevelRoot/Scroll View/Viewport/Content").GetComponent<rt::RectTransform>();
+  const size_t views = content.gameObject().childCount();
+  const auto scrolled = [&content] { return content.anchoredPosition().y; };
+
+  // A swipe up over the road, starting on a node, carries on after the finger leaves.
+  game_.Drag({240, 300}, {240, 600}, 6);  // screen y grows upwards
+  const float released = scrolled();
+  EXPECT_GT(released, 200);
+  game_.Advance(0.5f);
+  EXPECT_GT(scrolled(), released) << "inertia";
+  game_.Advance(3);
+  const float rest = scrolled();
+
+  rt::Input& input = game_.app().Get<rt::Input>();
+  input.FeedPointerMove({240, 400});
+  input.FeedScroll({0, 3});
+  game_.StepFrames(2);
+  EXPECT_LT(scrolled(), rest) << "the wheel turned up goes back along the road";
+  EXPECT_EQ(content.gameObject().childCount(), views) << "no view is made or destroyed";
 }
 
 TEST_F(LevelMapTest, TheRevealFadesTheEntriesInAndTheLocationButtonWaitsForIt) {
