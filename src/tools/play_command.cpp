@@ -129,6 +129,12 @@ int PlayCommand::Run(const Console& console) {
       console.err << fmt::format("play: {} cannot be played\n", chosen.report.name);
       return kExitProblems;
     }
+    // Two stand-ins for one level: the later would silently hide the earlier.
+    for (size_t i = 0; i < standIns.size(); ++i) {
+      if (standIns[i].level != chosen.level) continue;
+      console.err << fmt::format("play: {} and {} both stand in for level {}\n", levelFiles_[i], file, chosen.level);
+      return kExitUsage;
+    }
     standIns.push_back(std::move(chosen));
   }
   for (ChosenLevel& chosen : standIns) InstallStandIn(chosen);

@@ -103,6 +103,22 @@ TEST(PlayCommand, BoardCommandsPlayTheLevelBeingPlayed) {
   EXPECT_EQ(run.End()["level"], 1);
 }
 
+TEST(PlayCommand, EachLevelFileStandsInForItsOwnLevel) {
+  const PlayRun run = RunPlay(
+      "press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\npress GameWinPage/Button-next\nswap 2 2 2 3\n",
+      {"--level-file", PlayFixture("win-level-1.json"), "--level-file", PlayFixture("win-level-2.json")});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::vector<int> started;
+  for (const json& message : run.Events("message")) {
+    if (message["name"] == "StartGame") started.push_back(message["body"]);
+  }
+  EXPECT_EQ(started, (std::vector<int>{1, 2}));
+  std::vector<std::string> states;
+  for (const json& event : run.Events("state")) states.push_back(event["state"]);
+  EXPECT_EQ(std::count(states.begin(), states.end(), "Win"), 2) << "both won by the swap of their files";
+  EXPECT_EQ(run.End()["level"], 2);
+}
+
 TEST(PlayCommand, ACoveringPageTakesThePressAsItWouldAFinger) {
   const PlayRun run = RunPlay(
       "press LoginPage/Buttons/Button-Play\npress GamePlayPage/Banner/Button-Pause\n"
@@ -187,6 +203,10 @@ TEST(PlayCommand, UsageErrorsAndRejectedLevelFiles) {
       {{}, "continue\n", 2, "script.txt:1: unknown command \"continue\""},
       {{"--level-file", (Fixtures() / "levels" / "short-middle.json").string()}, "", 1, "cannot be played"},
       {{"--data-dir", (dir / "taken").string()}, "", 1, "cannot be used"},
+      {{"--level-file", PlayFixture("win-level-1.json"), "--level-file", PlayFixture("lose-level-1.json")},
+       "",
+       2,
+       "lose-level-1.json both stand in for level 1"},
       {{"--data-dir", ""}, "", 2, "--data-dir"},
       {{"--native", "sim", "--native-settings", (dir / "sim.json").string()}, "", 2, "sim.json cannot be used"},
       {{"--native-settings", (dir / "sim.json").string()}, "", 2, "--native-settings is for --native sim"},
