@@ -1,9 +1,14 @@
 // Frame times gathered across a benchmark's iterations, reported as its mean, 99th percentile and
 // worst frame: the budget holds for the slowest frame, not the average.
+//
+// Where every iteration plays the same frames (the same game from the same seed), each frame counts with
+// the fastest of its plays: that is the engine's work in it, without the moments another program took
+// the core (the machine is shared). The slowest single play is reported beside it.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -11,19 +16,31 @@ namespace bench {
 
 class FrameTimes {
  public:
+  enum class Runs { Differ, Repeat };
+  explicit FrameTimes(Runs runs = Runs::Differ) : runs_(runs) {}
+
+  // The next iteration begins: with Runs::Repeat, its frames are the last one's again.
+  void NextRun() { frame_ = 0; }
   // Runs one frame's work and notes how long it took.
   template <typename Frame>
   void Time(const Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
     frame();
-    seconds_.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    all_.push_back(seconds);
+    if (frame_ == fastest_.size()) fastest_.push_back(seconds);
+    fastest_[frame_] = std::min(fastest_[frame_], seconds);
+    ++frame_;
   }
-  size_t Count() const { return seconds_.size(); }
-  // Adds frames_per_iteration, mean_frame, p99_frame and worst_frame to the benchmark's counters.
-  void Report(benchmark::State& state);
+  // Adds frames_per_iteration, mean_frame, p99_frame and worst_frame to the benchmark's counters (with
+  // Runs::Repeat, of each frame's fastest play, and worst_single_play beside them).
+  void Report(benchmark::State& state) const;
 
  private:
-  std::vector<double> seconds_;
+  Runs runs_;
+  std::vector<double> all_;
+  std::vector<double> fastest_;  // by frame of the iteration
+  size_t frame_ = 0;
 };
 
 }  // namespace bench

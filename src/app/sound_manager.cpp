@@ -7,16 +7,24 @@
 #include "runtime/audio/audio.h"
 #include "runtime/core/app.h"
 #include "runtime/prefs/prefs_store.h"
+#include "runtime/time/time.h"
 
 namespace {
 
 rt::Audio& AppAudio() { return rt::App::Current().Get<rt::Audio>(); }
 
-bool Switch(std::string_view key) { return rt::Prefs::Get().GetInt(std::string(key), 1) == 1; }
-
-void StoreSwitch(std::string_view key, bool on) { rt::Prefs::Get().SetInt(std::string(key), on ? 1 : 0); }
-
 }  // namespace
+
+bool SoundManager::Switch(std::string_view key, KnownSwitch& known) const {
+  const int64_t frame = rt::Time::frameCount();
+  if (known.frame != frame) known = {frame, rt::Prefs::Get().GetInt(std::string(key), 1) == 1};
+  return known.on;
+}
+
+void SoundManager::StoreSwitch(std::string_view key, bool on, KnownSwitch& known) {
+  rt::Prefs::Get().SetInt(std::string(key), on ? 1 : 0);
+  known = {rt::Time::frameCount(), on};
+}
 
 SoundManager* SoundManager::Find() {
   if (rt::App::TryCurrent() == nullptr) return nullptr;
@@ -52,20 +60,20 @@ void SoundManager::Play(std::string_view path, rt::Vec3 /*position*/, float volu
   AppAudio().PlayEffect(path, volume, parallel ? rt::EffectMode::Parallel : rt::EffectMode::Exclusive);
 }
 
-bool SoundManager::CanPlayBackSound() const { return Switch(BACK_SOUND_KEY); }
+bool SoundManager::CanPlayBackSound() const { return Switch(BACK_SOUND_KEY, backSound_); }
 
-bool SoundManager::CanPlaySoundEffect() const { return Switch(SOUND_EFFECT_KEY); }
+bool SoundManager::CanPlaySoundEffect() const { return Switch(SOUND_EFFECT_KEY, soundEffect_); }
 
 bool SoundManager::IsBackSoundPlaying() const { return AppAudio().IsMusicPlaying(); }
 
 void SoundManager::SetPlayBackSound(bool on) {
-  StoreSwitch(BACK_SOUND_KEY, on);
+  StoreSwitch(BACK_SOUND_KEY, on, backSound_);
   rt::Audio& audio = AppAudio();
   audio.SetMusicEnabled(on);
   if (on && !audio.IsMusicPlaying()) audio.ResumeMusic();
 }
 
 void SoundManager::SetSoundEffect(bool on) {
-  StoreSwitch(SOUND_EFFECT_KEY, on);
+  StoreSwitch(SOUND_EFFECT_KEY, on, soundEffect_);
   AppAudio().SetEffectsEnabled(on);
 }

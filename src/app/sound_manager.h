@@ -7,6 +7,7 @@
 // not even a sound started around the service is heard.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "app/manager.h"
@@ -46,4 +47,16 @@ class SoundManager final : public rt::ComponentOf<SoundManager, Manager> {
  protected:
   // The switches as stored reach the App's audio before anything plays.
   void Awake() override;
+
+ private:
+  // A switch as stored, read from the store once a frame: a big clear plays a sound for every piece.
+  struct KnownSwitch {
+    int64_t frame = -1;
+    bool on = true;
+  };
+  bool Switch(std::string_view key, KnownSwitch& known) const;
+  void StoreSwitch(std::string_view key, bool on, KnownSwitch& known);
+
+  mutable KnownSwitch backSound_;
+  mutable KnownSwitch soundEffect_;
 };

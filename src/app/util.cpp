@@ -33,20 +33,16 @@ std::shared_ptr<rt::Texture> CreateMaskTexture(const CellPresence& hasCell, int3
 
   const int32_t width = maxCols * MASK_CELL_PIXELS;
   const int32_t height = maxRows * MASK_CELL_PIXELS;
+  // A new texture is clear: only the cells there are need their block.
   auto texture = rt::Texture::Create(width, height);
-  std::vector<rt::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (int32_t row = 0; row < maxRows; ++row) {
     for (int32_t col = 0; col < maxCols; ++col) {
-      const rt::Color32 colour{0, 0, 0, hasCell(row, col) ? uint8_t{255} : uint8_t{0}};
+      if (!hasCell(row, col)) continue;
       // Pixel rows count from the bottom, so board row 0 fills the top block.
-      const int32_t blockY = (maxRows - 1 - row) * MASK_CELL_PIXELS;
-      for (int32_t y = blockY; y < blockY + MASK_CELL_PIXELS; ++y) {
-        const auto start = pixels.begin() + static_cast<ptrdiff_t>(y) * width + col * MASK_CELL_PIXELS;
-        std::fill(start, start + MASK_CELL_PIXELS, colour);
-      }
+      texture->FillRect(col * MASK_CELL_PIXELS, (maxRows - 1 - row) * MASK_CELL_PIXELS, MASK_CELL_PIXELS,
+                        MASK_CELL_PIXELS, rt::Color32{0, 0, 0, 255});
     }
   }
-  texture->SetPixels(pixels);
   texture->Apply();
   return texture;
 }

@@ -95,17 +95,27 @@ bool EffectManager::EnsurePools() {
     reportedNoPools_ = true;
     return false;
   }
+  const ItemInfoMap& infos = Data::ItemInfos();
+  std::vector<Warming> plainBursts;
   for (const auto& [id, templates] : itemEffectMap) {
+    const auto info = infos.find(id);
+    const bool plain = info != infos.end() && info->second.type == "MatchItem";
     for (const rt::Ref<const rt::GameObject>& effect : templates) {
-      if (const rt::GameObject* loaded = effect.Get())
-        pools->CreatePool(loaded->name(), 0, CRASH_EFFECT_LIMIT, *loaded);
+      const rt::GameObject* loaded = effect.Get();
+      if (loaded == nullptr) continue;
+      pools->CreatePool(loaded->name(), 0, CRASH_EFFECT_LIMIT, *loaded);
+      (plain ? plainBursts : warm_).push_back({loaded->name(), plain ? WARM_PLAIN_BURSTS : WARM_OTHER_BURSTS});
     }
   }
   for (const PooledEffect& effect : POOLED_EFFECTS) {
     auto found = singles_.find(effect.name);
     const rt::GameObject* loaded = found != singles_.end() ? found->second.Get() : nullptr;
-    if (loaded != nullptr) pools->CreatePool(effect.name, 0, effect.limit, *loaded);
+    if (loaded == nullptr) continue;
+    pools->CreatePool(effect.name, 0, effect.limit, *loaded);
+    warm_.push_back({std::string(effect.name), std::min(effect.limit, WARM_EFFECTS)});
   }
+  // The plain pieces' bursts fill first.
+  warm_.insert(warm_.end(), plainBursts.begin(), plainBursts.end());
   poolsMade_ = true;
   return true;
 }
@@ -120,7 +130,31 @@ size_t EffectManager::RunningCount() const {
   return m_Releaselist.size();
 }
 
-void EffectManager::Update() { ReleaseFinished(); }
+void EffectManager::Update() {
+  ReleaseFinished();
+  WarmPools();
+}
+
+void EffectManager::WarmUp() {
+  // Without a pool registry no effect plays, and that has been said where one was asked for.
+  if (Pools() != nullptr && EnsurePools()) warming_ = warm_;
+}
+
+void EffectManager::WarmPools() {
+  ObjectPoolManager* pools = warming_.empty() ? nullptr : Pools();
+  if (pools == nullptr) return;
+  int32_t budget = WARM_COPIES_PER_FRAME;
+  while (budget > 0 && !warming_.empty()) {
+    const Warming& pool = warming_.back();
+    const int32_t copies = std::min(budget, pool.idle - static_cast<int32_t>(pools->IdleCount(pool.pool)));
+    if (copies <= 0) {
+      warming_.pop_back();
+      continue;
+    }
+    pools->Fill(pool.pool, copies);
+    budget -= copies;
+  }
+}
 
 // Finished effects are taken off the list under the lock; their callbacks and returns run after it,
 // so a callback may start further effects.

@@ -51,11 +51,22 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   // The praise words' layer of the screen root.
   static constexpr std::string_view WORD_ROOT = "UIRoot/WordRoot";
   static constexpr int32_t CRASH_EFFECT_LIMIT = 100;
+  // A board-wide clear bursts every piece at once, and copying an effect is most of such a frame: from
+  // WarmUp on, the pools are filled ahead of need, a few copies a frame, to this many idle copies each
+  // (the plain pieces' bursts most, as every clear has them).
+  static constexpr int32_t WARM_PLAIN_BURSTS = 24;
+  static constexpr int32_t WARM_EFFECTS = 24;
+  static constexpr int32_t WARM_OTHER_BURSTS = 4;
+  static constexpr int32_t WARM_COPIES_PER_FRAME = 4;
   static constexpr std::string_view SOUND_LIGHTING = "Sounds/sound_lighting";
   static constexpr std::string_view SOUND_CLEAR_EGG = "Sounds/sound_clear_egg";
 
   // The first manager made; null once it is destroyed (until another one is made).
   static EffectManager* Instance();
+
+  // Starts filling the pools ahead of a game's first clears (a level start asks for it); the pools
+  // that hold their warm count already are left as they are.
+  void WarmUp();
 
   EffectManager() = default;
   // A copy starts with nothing loaded.
@@ -106,6 +117,8 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   ObjectPoolManager* Pools();
   void Track(EffectInfo info);
   void ReleaseFinished();
+  // Adds WARM_COPIES_PER_FRAME copies to the pools still short of their warm count.
+  void WarmPools();
   rt::Routine ColorfulEffect(rt::Vec3 start, std::vector<rt::Vec3> ends, Callback callback);
   const rt::GameObject* WordTemplate(std::string_view effectName, int32_t type) const;
 
@@ -115,6 +128,12 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   std::vector<EffectInfo> m_Releaselist;
   std::vector<EffectInfo> m_rmList;
   mutable std::mutex m_ReleaseLock;  // guards m_Releaselist; never held while a callback runs
+  struct Warming {
+    std::string pool;
+    int32_t idle = 0;  // the count it fills to
+  };
+  std::vector<Warming> warm_;     // every pool's warm count, the first to fill last
+  std::vector<Warming> warming_;  // of those, the ones still filling
   bool poolsMade_ = false;
   bool reportedNoPools_ = false;
 };

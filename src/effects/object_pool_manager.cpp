@@ -36,6 +36,10 @@ void ObjectPoolManager::Release(std::string_view poolName, rt::GameObject* go) {
   pool->Release(*go, PoolRoot());
 }
 
+void ObjectPoolManager::Fill(std::string_view poolName, int32_t count) {
+  if (ObjectPool* pool = FindPool(poolName)) pool->Fill(count, PoolRoot());
+}
+
 size_t ObjectPoolManager::IdleCount(std::string_view poolName) const {
   const ObjectPool* pool = FindPool(poolName);
   return pool != nullptr ? pool->IdleCount() : 0;

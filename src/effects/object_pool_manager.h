@@ -39,6 +39,9 @@ class ObjectPoolManager final : public rt::ComponentOf<ObjectPoolManager, Manage
   // a pool logs the warning "No pool available with name: " + name and keeps nothing.
   void Release(std::string_view poolName, rt::GameObject* go);
 
+  // Adds `count` idle copies to the pool, ahead of need; nothing for a name without a pool.
+  void Fill(std::string_view poolName, int32_t count);
+
   bool HasPool(std::string_view poolName) const { return pools_.find(poolName) != pools_.end(); }
   // Idle copies of the pool; 0 for a name without a pool.
   size_t IdleCount(std::string_view poolName) const;

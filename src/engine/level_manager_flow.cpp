@@ -16,6 +16,7 @@
 #include "board/item_factory.h"
 #include "board/middle_item.h"
 #include "board/square.h"
+#include "effects/effect_manager.h"
 #include "engine/level_manager.h"
 #include "engine/level_requests.h"
 #include "levels/item_id.h"
@@ -75,6 +76,8 @@ void LevelManager::StartGame(std::shared_ptr<LevelData> levelData) {
   InstallMatchEngine();
   m_IsUpdate = true;
   gameRunning_ = true;
+  // The goal preview leaves frames to spare for what the first big clear would otherwise make.
+  if (EffectManager* effects = EffectManager::Instance()) effects->WarmUp();
   StartRoutine(ShowTargetPage());
 }
 

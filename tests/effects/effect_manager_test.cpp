@@ -68,6 +68,33 @@ TEST_F(EffectManagerTest, EveryPooledEffectAndItemBurstHasItsPool) {
   EXPECT_EQ(log().Count(rt::LogLevel::Error), 0u);
 }
 
+// Copying a burst is most of a board-wide clear's frame: a level start has the pools filled ahead of
+// it, a few copies a frame, so that the clear only takes what is there.
+TEST_F(EffectManagerTest, WarmingUpFillsThePoolsAFewCopiesAFrameBeforeTheyAreNeeded) {
+  run.StepFrames(3);
+  EXPECT_EQ(pools->IdleCount("effect_piece_0"), 0u) << "nothing fills until a game asks";
+  effects->WarmUp();
+  size_t before = 0;
+  for (int frame = 0; frame < 4; ++frame) {
+    run.StepFrames(1);
+    size_t idle = 0;
+    for (int colour = 0; colour <= 5; ++colour) idle += pools->IdleCount("effect_piece_" + std::to_string(colour));
+    EXPECT_EQ(idle - before, static_cast<size_t>(EffectManager::WARM_COPIES_PER_FRAME)) << frame;
+    before = idle;
+  }
+  run.Advance(10);
+  for (int colour = 0; colour <= 5; ++colour) {
+    const std::string pool = "effect_piece_" + std::to_string(colour);
+    if (pools->HasPool(pool)) {
+      EXPECT_EQ(pools->IdleCount(pool), size_t{EffectManager::WARM_PLAIN_BURSTS}) << pool;
+    }
+  }
+  EXPECT_EQ(pools->IdleCount(EffectName::BOMB), size_t{EffectManager::WARM_EFFECTS});
+  effects->PlayParticle(BaseItemData{ITEM_ID::MATCH_ITEM, 0, 0}, {1, 2, 0});
+  EXPECT_EQ(pools->IdleCount("effect_piece_0"), size_t{EffectManager::WARM_PLAIN_BURSTS} - 1);
+  EXPECT_EQ(log().Count(rt::LogLevel::Error), 0u);
+}
+
 TEST_F(EffectManagerTest, ABurstIsReturnedToItsPoolOnceItsParticlesEndAndItsCallbackRunsFirst) {
   int calls = 0;
   size_t idleWhenCalled = 99;

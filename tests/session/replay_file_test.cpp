@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "session/replay_file.h"
+#include "support/temp_dir.h"
 #include "session/replay_folder.h"
 
 namespace {
@@ -84,8 +85,7 @@ TEST(ReplayFile, DocumentsThatCannotBePlayedNameWhereTheyAreWrong) {
 }
 
 TEST(ReplayFile, AFileThatIsNotThereOrNotJsonIsAProblemOfTheWholeDocument) {
-  const fs::path folder = fs::path(testing::TempDir()) / "replay_file_unreadable";
-  fs::create_directories(folder);
+  const rt::testing::TempDir folder;
   std::ofstream(folder / "broken.json") << "{\"format\": ";
   for (const fs::path& file : {folder / "missing.json", folder / "broken.json"}) {
     DataProblems problems;
@@ -96,8 +96,8 @@ TEST(ReplayFile, AFileThatIsNotThereOrNotJsonIsAProblemOfTheWholeDocument) {
 }
 
 TEST(ReplayFolder, KeepsTheNewestFiftyRecordings) {
-  const fs::path folder = fs::path(testing::TempDir()) / "replay_folder_keeps";
-  fs::remove_all(folder);
+  const rt::testing::TempDir temp;
+  const fs::path folder = temp / "replays";
   Replay replay = Sample();
   for (int game = 0; game < 52; ++game) {
     replay.level = game + 1;

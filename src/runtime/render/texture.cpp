@@ -1,6 +1,7 @@
 #include "runtime/render/texture.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace rt {
 
@@ -17,6 +18,19 @@ Color32 Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color32 color) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] = color;
+}
+
+void Texture::FillRect(int x, int y, int w, int h, Color32 color) {
+  // Wide enough that no block's far edge overflows.
+  const int64_t left = std::max(x, 0);
+  const int64_t right = std::min<int64_t>(int64_t{x} + std::max(w, 0), width_);
+  const int64_t bottom = std::max(y, 0);
+  const int64_t top = std::min<int64_t>(int64_t{y} + std::max(h, 0), height_);
+  if (left >= right) return;
+  for (int64_t row = bottom; row < top; ++row) {
+    const auto start = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
+    std::fill(start + left, start + right, color);
+  }
 }
 
 bool Texture::SetPixels(std::span<const Color32> pixels) {

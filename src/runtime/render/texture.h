@@ -38,6 +38,9 @@ class Texture {
   Color32 GetPixel(int x, int y) const;
   // Sets one pixel; a point outside the texture is ignored.
   void SetPixel(int x, int y, Color32 color);
+  // Sets every pixel of the block of `w` × `h` whose bottom-left pixel is (x, y); the part outside
+  // the texture is ignored.
+  void FillRect(int x, int y, int w, int h, Color32 color);
   // Replaces every pixel at once (bottom row first). False, and nothing changes, when the count
   // is not width × height.
   bool SetPixels(std::span<const Color32> pixels);

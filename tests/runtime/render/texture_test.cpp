@@ -30,6 +30,21 @@ TEST(Texture, OutOfRangeAccessIsHarmless) {
   EXPECT_EQ(Texture(-3, 4).GetPixels().size(), 0u) << "a negative size is an empty texture";
 }
 
+TEST(Texture, FillRectSetsItsBlockAndClipsAtTheEdges) {
+  Texture texture(4, 3);
+  texture.FillRect(1, 1, 2, 5, kRed);                     // runs off the top
+  texture.FillRect(-2, 0, 3, 1, kRed);                    // starts left of the texture
+  texture.FillRect(3, 0, 2'000'000'000, 2'000'000'000, kRed);  // a far edge beyond any int
+  texture.FillRect(0, 2, -1, 1, kRed);                    // no width: nothing
+  const char* expected[] = {"0xx1", "0xx1", "x001"};       // bottom row last; 1 for the huge block
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) {
+      const char want = expected[2 - y][x];
+      EXPECT_EQ(texture.GetPixel(x, y), want == '0' ? Color32::Clear() : kRed) << x << ", " << y;
+    }
+  }
+}
+
 TEST(Texture, SetPixelsRejectsTheWrongCountAndApplyPublishes) {
   Texture texture(2, 2);
   const std::vector<Color32> tooFew(3, kRed);
