@@ -237,6 +237,29 @@ TEST_F(LevelMapTest, TheFirstMapOfTheDayOffersTheDailyRewardOnceTaken) {
   EXPECT_EQ(InitScript::GetContinueLoginRewardDays(), 1);
 }
 
+TEST_F(LevelMapTest, OnceTodaysRewardIsTakenEnteringTheMapMayOpenTheOfferPage) {
+  Begin();
+  GameLevelPage& map = OpenMap();
+  // The offer opens on a random share of visits, at most twice a day: try over a few days.
+  bool opened = false;
+  for (int day = 0; day < 10 && !opened; ++day) {
+    const rt::LocalDateTime date = rt::Clock::AddDays(kToday, day);
+    rt::Clock::Get().SetFixed(date);
+    InitScript::SetContinueLoginRewardGot(date, true);
+    for (int visit = 0; visit < 3 && !opened; ++visit) {
+      map.Hide();
+      BRUIPage::ShowPage<GameLevelPage>();
+      game_.Advance(1);
+      opened = Shown("NewComerPackagePage") != nullptr;
+      EXPECT_EQ(map.hasBeenShowNewComer(), opened);
+      EXPECT_EQ(map.onFocus(), !opened) << "the offer takes the back key";
+    }
+  }
+  ASSERT_TRUE(opened);
+  Tap(Child(*Shown("NewComerPackagePage")->gameObject(), "Frame/Buttons/Button-close"));
+  EXPECT_TRUE(map.onFocus()) << "closing the offer gives the back key to the map again";
+}
+
 TEST_F(LevelMapTest, BackGoesHomeUnlessAPageOverTheMapHasTheFocus) {
   Begin(false);
   GameLevelPage& map = OpenMap();

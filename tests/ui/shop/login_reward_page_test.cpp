@@ -105,7 +105,9 @@ TEST_F(LoginRewardPageTest, WithAVideoClaimOffersTheDoublingWithACopyOfTodaysRew
   const rt::GameObject& content = At(page, "VideoFrame/VideoRewardContent");
   ASSERT_EQ(content.childCount(), 2u);
   EXPECT_EQ(content.GetChild(0).name(), "effect");
-  EXPECT_NE(content.GetChild(1).Find("reward1"), nullptr);
+  const rt::GameObject* copied = content.GetChild(1).Find("reward1");
+  ASSERT_NE(copied, nullptr);
+  EXPECT_TRUE(copied->activeInHierarchy());
 
   // Asking again leaves one copy.
   page.Hide();
