@@ -47,7 +47,7 @@ bool IsScreenState(GameState state) {
   return state == GameState::HOME_PAGE || state == GameState::LEVEL_PAGE || state == GameState::GAME_LEVEL_PAGE;
 }
 
-// The text an object shows: its own, or the first shown below it (a button's label).
+// The text an object shows: its own, or the first below it (a button's label).
 std::optional<std::string> TextOf(const rt::GameObject& object) {
   if (const auto* own = object.GetComponent<rt::Text>()) return own->text;
   if (const auto* below = object.GetComponentInChildren<rt::Text>(true)) return below->text;
@@ -237,6 +237,12 @@ class ProgramDriver final : public ScriptRunner {
     const std::optional<rt::Vec2> centre = ScreenCentreOf(*target.object);
     if (!centre) {
       Note(command, fmt::format("{} is not on the screen's canvas; skipped", QuotedText(command.text)));
+      return true;
+    }
+    // A finger cannot touch what lies beyond the screen's edge.
+    const rt::Vec2 screen = headless_->options().screenSize;
+    if (centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) {
+      Note(command, fmt::format("{} is off the screen; skipped", QuotedText(command.text)));
       return true;
     }
     headless_->Tap(*centre);

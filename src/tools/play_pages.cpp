@@ -71,8 +71,16 @@ rt::GameObject* HomeScreenView() {
 
 std::vector<std::string> ShownPages() {
   std::vector<std::string> names;
-  if (HomeShown()) names.emplace_back(kHomeScreen);
-  for (const BRUIPage* page : ShownPageObjects()) names.push_back(page->name());
+  bool homeShown = HomeShown();
+  for (const BRUIPage* page : ShownPageObjects()) {
+    // The home screen draws above the normal pages and below the fixed and popup layers.
+    if (homeShown && LayerOrder(page->type()) > LayerOrder(UIType::Normal)) {
+      names.emplace_back(kHomeScreen);
+      homeShown = false;
+    }
+    names.push_back(page->name());
+  }
+  if (homeShown) names.emplace_back(kHomeScreen);
   return names;
 }
 

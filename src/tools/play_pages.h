@@ -24,7 +24,7 @@ inline constexpr std::string_view kHomeScreen = "LoginPage";
 // The home screen's view, the scene object "Loading" / "bg"; null when the program has none.
 rt::GameObject* HomeScreenView();
 
-// The shown pages, bottom to top: the home screen, then the pages by layer (Normal, Fixed, PopUp) and
+// The shown pages, bottom to top as they are drawn: by layer (Normal, the home screen, Fixed, PopUp) and
 // within a layer in drawing order.
 std::vector<std::string> ShownPages();
 
