@@ -28,7 +28,6 @@
 #include "runtime/ui/text.h"
 #include "ui/framework/brui_root.h"
 #include "ui/framework/loop_scroll_view.h"
-#include "ui/framework/slider_control.h"
 #include "ui/screens/engine_link.h"
 #include "ui/screens/game_screens.h"
 #include "ui/screens/level_entry.h"
@@ -83,7 +82,6 @@ void GameLevelPage::Awake(rt::GameObject& view) {
   view_ = &view;
   if (rt::GameObject* scroll = FindChild(view, kScrollView, kPage)) {
     loopView_ = scroll->GetComponent<LoopScrollView>();
-    sliderCtrl_ = scroll->GetComponent<SliderControl>();
     scrollRect_ = scroll->GetComponent<rt::ScrollRect>();
     if (loopView_.Get() == nullptr || scrollRect_.Get() == nullptr) {
       rt::Debug::LogErrorf("[UI] {}: \"{}\" lacks its list or its scroll area", kPage, kScrollView);
@@ -277,7 +275,8 @@ rt::Routine GameLevelPage::StartTimeLimitHotSaleTime(rt::Ref<GameLevelPage> self
       page->ShowSale(false);
       co_return;
     }
-    if (rt::Text* text = page->textHotsale_.Get()) text->text = fmt::format(fmt::runtime(kTimeFormat), t / 60, t % 60);
+    // Minutes are not capped: an hour shows as 60:00.
+    if (rt::Text* text = page->textHotsale_.Get()) text->text = fmt::format("{:02}:{:02}", t / 60, t % 60);
     --t;
     co_await rt::RealSeconds{1};
   }

@@ -25,12 +25,9 @@ class Text;
 namespace Bramble::UI {
 
 class LoopScrollView;
-class SliderControl;
 
 class GameLevelPage final : public PageOf<GameLevelPage, BRUIPage> {
  public:
-  static constexpr std::string_view kTimeFormat = "{:02}:{:02}";  // minutes are not capped: 60:00
-
   GameLevelPage();
 
   // The load hook: the list gets one entry per level, the buttons are wired, the sale button hides.
@@ -78,7 +75,6 @@ class GameLevelPage final : public PageOf<GameLevelPage, BRUIPage> {
 
   rt::Ref<rt::GameObject> view_;
   rt::Ref<LoopScrollView> loopView_;
-  rt::Ref<SliderControl> sliderCtrl_;
   rt::Ref<rt::ScrollRect> scrollRect_;
   rt::Ref<rt::GameObject> btnHotsale_;
   rt::Ref<rt::GameObject> coinsAdd_;
