@@ -82,7 +82,7 @@ void TraceWriter::Prefs(double t, const std::vector<rt::PrefEntry>& keys) {
   }
   out_ << fmt::format("{:9.3f} prefs {}\n", Stamp(t), keys.size() == 1 ? "1 key" : fmt::format("{} keys", keys.size()));
   for (const rt::PrefEntry& entry : keys) {
-    out_ << fmt::format("          {} = {}\n", entry.key,
+    out_ << fmt::format("          {} = {}\n", DisplayKey(entry.key),
                         ValueJson(entry.value).dump(-1, ' ', false, ordered_json::error_handler_t::replace));
   }
 }

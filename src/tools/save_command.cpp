@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 const std::string kSaveOptions = "The options of save (--data-dir DIR, --json) may come before or after the action.";
 
-// Keys as the game writes them print bare; anything that could be misread (spaces, quotes, '=', control
-// characters, nothing at all) prints quoted.
-std::string DisplayKey(const std::string& key) {
-  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte > ' ' && byte != 0x7f && c != '"' && c != '=';
-  });
-  return plain ? key : QuotedText(key);
-}
-
 std::string DisplayValue(const rt::PrefValue& value) {
   if (const int* number = std::get_if<int>(&value)) return fmt::format("{}", *number);
   if (const float* real = std::get_if<float>(&value)) return fmt::format("{}", *real);

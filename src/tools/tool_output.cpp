@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace Tessera::Tools {
 
 using nlohmann::json;
@@ -20,6 +22,14 @@ std::string CountOf(size_t count, std::string_view noun) {
 
 std::string QuotedText(const std::string& text) {
   return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string DisplayKey(const std::string& key) {
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte > ' ' && byte != 0x7f && c != '"' && c != '=';
+  });
+  return plain ? key : QuotedText(key);
 }
 
 }  // namespace Tessera::Tools

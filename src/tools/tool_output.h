@@ -25,4 +25,8 @@ std::string CountOf(size_t count, std::string_view noun);
 // A text as a JSON string literal ("\"a b\""), with U+FFFD for bytes that are not UTF-8.
 std::string QuotedText(const std::string& text);
 
+// A store key as plain text shows it: bare as the game writes keys, quoted when it could be misread
+// (spaces, quotes, '=', control characters, nothing at all).
+std::string DisplayKey(const std::string& key);
+
 }  // namespace Tessera::Tools

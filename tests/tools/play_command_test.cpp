@@ -186,6 +186,21 @@ TEST(PlayCommand, ReadWritesTheTextAndVisibilityOfAnObject) {
   EXPECT_EQ(run.Events("note").back()["text"], "GamePlayPage has nothing at \"Nowhere\"");
 }
 
+TEST(PlayCommand, PlainTextQuotesAStoreKeyThatCouldBeMisread) {
+  const rt::testing::TempDir dir;
+  std::ofstream(dir / "save.json") << R"({"format": "tessera-save", "version": 1, "keys": [
+      {"key": "odd = \u001b[2J", "type": "string", "value": "x"}]})";
+  const std::string dataDir = (dir / "data").string();
+  ASSERT_EQ(tools_test::RunTool({"save", "import", (dir / "save.json").string(), "--data-dir", dataDir}).exitCode, 0);
+  std::ofstream(dir / "script.txt") << "prefs\n";
+  const tools_test::ToolRun run = tools_test::RunTool({"play", "--resources", tools_test::GameResources(),
+                                                       "--data-dir", dataDir, "--script", (dir / "script.txt").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("\n          /CURRENT_LEVEL/ = 1\n")) << "the game's own keys print bare";
+  EXPECT_THAT(run.out, HasSubstr("\n          \"odd = \\u001b[2J\" = \"x\"\n"));
+  EXPECT_THAT(run.out, Not(HasSubstr("\x1b"))) << "no raw escape byte reaches the terminal";
+}
+
 TEST(PlayCommand, UsageErrorsAndRejectedLevelFiles) {
   struct Case {
     std::vector<std::string> options;
