@@ -3,7 +3,10 @@
 #include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace rt {
 
@@ -144,6 +147,14 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
     if (node == &ancestor) return true;
   }
   return false;
+}
+
+GameObject& GameObject::GetChild(size_t index) const {
+  if (index >= children_.size()) {
+    throw std::out_of_range(fmt::format("GetChild({}) of {}, which has {} children", index, HierarchyPath(),
+                                        children_.size()));
+  }
+  return *children_[index];
 }
 
 std::string GameObject::HierarchyPath() const {

@@ -39,7 +39,8 @@ class GameObject final : public Object {
   // --- Hierarchy -------------------------------------------------------------------------------
   GameObject* parent() const { return parent_; }
   size_t childCount() const { return children_.size(); }
-  GameObject& GetChild(size_t index) const { return *children_[index]; }
+  // Throws std::out_of_range, naming this object, past the last child.
+  GameObject& GetChild(size_t index) const;
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   // Creates an empty child at the end of the children.
   GameObject& AddChild(std::string name);

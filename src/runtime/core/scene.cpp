@@ -102,7 +102,7 @@ void Scene::DestroyImmediate(Component& component) {
 
 void Scene::FlushDestroys() {
   // Callbacks may destroy more; those go in the same flush, within a bound against endless chains.
-  for (int round = 0; round < 16 && PendingDestroyCount() > 0; ++round) {
+  for (int round = 0; round < kDestroyRounds && PendingDestroyCount() > 0; ++round) {
     std::vector<Ref<Component>> components;
     std::vector<Ref<GameObject>> objects;
     components.swap(pendingComponents_);
@@ -114,6 +114,23 @@ void Scene::FlushDestroys() {
       if (GameObject* object = ref.Get()) DestroyImmediate(*object);
     }
   }
+  // A chain that is still going waits for the next frame's flush; nothing is dropped.
+  if (PendingDestroyCount() > 0) {
+    Debug::LogErrorf("Scene: destroys kept asking for more after {} rounds; left for the next frame: {}",
+                     kDestroyRounds, PendingDestroyNames());
+  }
+}
+
+std::string Scene::PendingDestroyNames() const {
+  std::string names;
+  const auto add = [&names](const std::string& name) { names += (names.empty() ? "" : ", ") + name; };
+  for (const Ref<GameObject>& ref : pendingObjects_) {
+    if (const GameObject* object = ref.Get()) add(object->HierarchyPath());
+  }
+  for (const Ref<Component>& ref : pendingComponents_) {
+    if (const Component* component = ref.Get()) add("a component of " + component->gameObject().HierarchyPath());
+  }
+  return names;
 }
 
 void Scene::Clear() {

@@ -40,7 +40,10 @@ class Scene {
   // Frame phases, called by the App in order.
   void RunUpdates();
   void RunLateUpdates();
+  // Runs the deferred destroys, and those their callbacks ask for, up to kDestroyRounds rounds; what
+  // is still pending then is logged as an error by name and kept for the next frame.
   void FlushDestroys();
+  static constexpr int kDestroyRounds = 16;
 
   size_t PendingDestroyCount() const { return pendingObjects_.size() + pendingComponents_.size(); }
 
@@ -54,6 +57,7 @@ class Scene {
   static void RunDestroyCallbacks(GameObject& object);
   static void RunDestroyCallbacks(Component& component);
   static void ReleaseObject(GameObject& object);
+  std::string PendingDestroyNames() const;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   // Creation order; null slots are compacted after a pass. A started component whose class has

@@ -223,6 +223,9 @@ void TweenRunner::KillAll(bool complete) {
 }
 
 void TweenRunner::Release(uint32_t index) {
+  // Busy while the children are walked: clearing a slot mid-walk would cut its sibling links and
+  // leave the later children alive.
+  Busy busy(*this);
   TweenSlot& slot = slots_[index];
   if (!slot.alive) return;
   for (int32_t child = slot.firstChild; child != kNoSlot; child = slots_[child].nextSibling) {
@@ -232,7 +235,6 @@ void TweenRunner::Release(uint32_t index) {
   if (++slot.generation == 0) slot.generation = 1;  // 0 never names a live slot
   --live_;
   pending_.push_back(index);
-  if (busy_ == 0) Flush();
 }
 
 void TweenRunner::Flush() {
