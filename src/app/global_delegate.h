@@ -1,5 +1,6 @@
 // The game-wide event slots: button clicks and page show/hide (start-up plays their sounds), item
-// hits (the match engine listens) and screen size changes (any number of listeners).
+// hits (the match engine listens) and screen size changes (any number of listeners). They belong to
+// the current App: a world's handlers end with it and never reach the next game.
 #pragma once
 
 #include <cstdint>
@@ -15,16 +16,16 @@ class Item;
 
 struct GlobalDelegate {
   // Raised first thing by every button's click handler.
-  static inline EventSlot<> OnButtonClick;
+  static EventSlot<>& OnButtonClick();
   // Raised by a page when it appears / closes.
-  static inline EventSlot<Bramble::UI::BRUIPage&> OnPageShow;
-  static inline EventSlot<Bramble::UI::BRUIPage&> OnPageHide;
+  static EventSlot<Bramble::UI::BRUIPage&>& OnPageShow();
+  static EventSlot<Bramble::UI::BRUIPage&>& OnPageHide();
   // An item hit by a match or an effect on its own cell / from a neighbouring cell.
-  static inline EventSlot<Tessera::Item&> OnItemInterCrash;
-  static inline EventSlot<Tessera::Item&> OnItemExterCrash;
+  static EventSlot<Tessera::Item&>& OnItemInterCrash();
+  static EventSlot<Tessera::Item&>& OnItemExterCrash();
   // The new screen width and height in pixels.
-  static inline MulticastEvent<int32_t, int32_t> ScreenChangeEvent;
+  static MulticastEvent<int32_t, int32_t>& ScreenChangeEvent();
 
-  // Test harness: empties every slot.
+  // Empties the current App's slots: a program that ends hands its App on without its handlers.
   static void Reset();
 };

@@ -16,7 +16,7 @@ bool CoverItem::OnExternalCrush(CrashType, Item*) {
     Destroy();
   }
   if (baseData) baseData->hp = life;
-  GlobalDelegate::OnItemExterCrash(*this);
+  GlobalDelegate::OnItemExterCrash()(*this);
   PlayCrashEffect();
   return true;
 }

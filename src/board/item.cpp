@@ -1,6 +1,7 @@
 #include "board/item.h"
 
 #include "app/global_delegate.h"
+#include "app/world_owned.h"
 #include "board/board_requests.h"
 #include "board/square.h"
 #include "board/board_world.h"
@@ -11,15 +12,9 @@
 
 namespace Tessera {
 
-ItemCrushEvent& Item::OnInterCrush() {
-  static ItemCrushEvent event;
-  return event;
-}
+ItemCrushEvent& Item::OnInterCrush() { return OwnedByWorld<struct ItemInterCrush, ItemCrushEvent>(); }
 
-ItemCrushEvent& Item::OnExterCrush() {
-  static ItemCrushEvent event;
-  return event;
-}
+ItemCrushEvent& Item::OnExterCrush() { return OwnedByWorld<struct ItemExterCrush, ItemCrushEvent>(); }
 
 Square* Item::square() const { return square_.Get(); }
 void Item::SetSquare(Square* square) { square_ = square; }
@@ -57,7 +52,7 @@ bool Item::OnInternalCrush(CrashType type, Item*) {
   OnInterCrush()(*this, type);
   // Below zero the item was already on its way out: a second hit in the same turn does nothing.
   if (life < 0) return false;
-  GlobalDelegate::OnItemInterCrash(*this);
+  GlobalDelegate::OnItemInterCrash()(*this);
   if (life != 0) {
     Refresh();
   } else {

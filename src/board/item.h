@@ -37,7 +37,7 @@ class Item : public rt::Component {
   static constexpr float DESTROY_TIME = 0.25f;
 
   // Raised on every internal hit of an item (before its effect is known) / reserved for external
-  // hits. Shared by all items.
+  // hits. Shared by all items of the current world.
   static ItemCrushEvent& OnInterCrush();
   static ItemCrushEvent& OnExterCrush();
 

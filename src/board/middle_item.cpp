@@ -4,6 +4,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "app/world_owned.h"
 #include "board/square.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
@@ -11,15 +12,9 @@
 
 namespace Tessera {
 
-MiddleItemStateEvent& MiddleItem::OnBeginFall() {
-  static MiddleItemStateEvent event;
-  return event;
-}
+MiddleItemStateEvent& MiddleItem::OnBeginFall() { return OwnedByWorld<struct BeginFall, MiddleItemStateEvent>(); }
 
-MiddleItemStateEvent& MiddleItem::OnEndFall() {
-  static MiddleItemStateEvent event;
-  return event;
-}
+MiddleItemStateEvent& MiddleItem::OnEndFall() { return OwnedByWorld<struct EndFall, MiddleItemStateEvent>(); }
 
 void MiddleItem::Awake() {
   Item::Awake();

@@ -26,7 +26,7 @@ class MiddleItem : public Item {
   // Seconds of a swap move and of its undo.
   static constexpr float SWITCH_TIME = 0.3f;
 
-  // Raised when a fall starts / when it has ended. Shared by all middle items.
+  // Raised when a fall starts / when it has ended. Shared by all middle items of the current world.
   static MiddleItemStateEvent& OnBeginFall();
   static MiddleItemStateEvent& OnEndFall();
 

@@ -50,7 +50,7 @@ bool Obstacle::OnExternalCrush(CrashType type, Item*) {
     destroy = true;
   }
   if (IsVirus()) BoardWorld::Get().SetVirusGrowFlag(false);
-  GlobalDelegate::OnItemInterCrash(*this);
+  GlobalDelegate::OnItemInterCrash()(*this);
   if (destroy) {
     Destroy();
   } else {

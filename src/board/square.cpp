@@ -1,6 +1,7 @@
 // The square's layers, placement and the actions it starts on its items.
 #include "board/square.h"
 
+#include "app/world_owned.h"
 #include "board/bottom_item.h"
 #include "board/cover_item.h"
 #include "board/fall_info.h"
@@ -24,15 +25,9 @@ void TakeLayer(rt::Ref<T>& layer, T& item) {
 
 }  // namespace
 
-SquareEvent& Square::OnSquareInterCrash() {
-  static SquareEvent event;
-  return event;
-}
+SquareEvent& Square::OnSquareInterCrash() { return OwnedByWorld<struct SquareInterCrash, SquareEvent>(); }
 
-SquareEvent& Square::OnSquareExterCrash() {
-  static SquareEvent event;
-  return event;
-}
+SquareEvent& Square::OnSquareExterCrash() { return OwnedByWorld<struct SquareExterCrash, SquareEvent>(); }
 
 void Square::Awake() {
   squareRender_ = gameObject().GetComponent<rt::SpriteRenderer>();

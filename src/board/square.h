@@ -51,7 +51,7 @@ class Square : public rt::ComponentOf<Square> {
   static constexpr int32_t LEFT = 2;
   static constexpr int32_t RIGHT = 3;
 
-  // Raised when an internal / external hit on a square scores; shared by all squares.
+  // Raised when an internal / external hit on a square scores; shared by the current world's squares.
   static SquareEvent& OnSquareInterCrash();
   static SquareEvent& OnSquareExterCrash();
 

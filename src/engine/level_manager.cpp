@@ -94,29 +94,28 @@ void LevelManager::Awake() {
   effects.setTweenFlag = [self](bool on) {
     if (LevelManager* level = self.Get()) level->m_TweenFlag = on;
   };
-  GlobalDelegate::OnItemInterCrash = [self](Item& item) {
+  GlobalDelegate::OnItemInterCrash() = [self](Item& item) {
     if (LevelManager* level = self.Get()) level->OnItemInterCrash(item);
   };
-  GlobalDelegate::OnItemExterCrash = [self](Item& item) {
+  GlobalDelegate::OnItemExterCrash() = [self](Item& item) {
     if (LevelManager* level = self.Get()) level->OnItemExterCrash(item);
   };
   // A hint belongs to the moment of play it was found in.
-  m_OnGameStateChanged.Add([this](Tessera::GameState now, Tessera::GameState previous) {
+  tipsReset_ = m_OnGameStateChanged.Listen([this](Tessera::GameState now, Tessera::GameState previous) {
     if (previous == GameState::PLAYING && now != GameState::PLAYING) LevelRequests::Game().ResetTips();
   });
 }
 
 void LevelManager::OnEnable() {
-  squareInterCrash_ = Square::OnSquareInterCrash().Add(
+  squareInterCrash_ = Square::OnSquareInterCrash().Listen(
       [this](Square& square, int32_t score, CrashType type) { OnSquareInterCruash(square, score, type); });
-  squareExterCrash_ = Square::OnSquareExterCrash().Add(
+  squareExterCrash_ = Square::OnSquareExterCrash().Listen(
       [this](Square& square, int32_t score, CrashType type) { OnSquareExterCruash(square, score, type); });
 }
 
 void LevelManager::OnDisable() {
-  Square::OnSquareInterCrash().Remove(squareInterCrash_);
-  Square::OnSquareExterCrash().Remove(squareExterCrash_);
-  squareInterCrash_ = squareExterCrash_ = 0;
+  squareInterCrash_.Reset();
+  squareExterCrash_.Reset();
 }
 
 void LevelManager::Start() { ResetSelect(); }

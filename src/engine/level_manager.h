@@ -394,8 +394,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   std::vector<rt::Ref<rt::GameObject>> cellMaskList_;
   rt::Ref<Square> _selectSquare;
   bool _isSelected = false;
-  uint64_t squareInterCrash_ = 0;
-  uint64_t squareExterCrash_ = 0;
+  EventListening squareInterCrash_;
+  EventListening squareExterCrash_;
+  EventListening tipsReset_;  // on m_OnGameStateChanged
   SquareGrid grid_;
   FallGrid fallGrid_;
   rt::Ref<rt::GameObject> objsRoot_;

@@ -7,6 +7,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "app/world_owned.h"
 #include "platform/native_bridge.h"
 #include "platform/product_id.h"
 #include "platform/progress_link.h"
@@ -44,6 +45,8 @@ bool* AvailabilityFlag(int32_t id) {
 }
 
 }  // namespace
+
+EventSlot<>& SDKManager::OnShowReceivedItems() { return OwnedByWorld<SDKManager, EventSlot<>>(); }
 
 void SDKManager::Awake() { Tessera::ProgressPlatform::Install(&Tessera::ProgressLink()); }
 
@@ -140,7 +143,7 @@ bool SDKManager::GrantReward(const SDKData& data) {
     return false;
   }
   Tessera::InitScript::AddCoinsCount(data.intValue);
-  OnShowReceivedItems();
+  OnShowReceivedItems()();
   facade().SendMessageCommand(NotiConst::ON_TASK_REWARD, data);
   facade().SendMessageCommand(NotiConst::COINS_CHANGE);
   return true;

@@ -20,7 +20,7 @@ class SDKManager final : public rt::ComponentOf<SDKManager, Manager> {
  public:
   // Opens the received-items screen (the reward toast) before a reward is announced with
   // "ON_TASK_REWARD". The screens module sets it; empty, no screen opens.
-  static inline EventSlot<> OnShowReceivedItems;
+  static EventSlot<>& OnShowReceivedItems();
 
   // Sends a request: without data as BridgeCall(id), with data as BridgeCall(id, json). A failure
   // while serialising or sending is logged and goes no further.

@@ -99,9 +99,9 @@ void GameManager::PreLoadResources() {
 
 void GameManager::OnInitialize() {
   Data::Initialize();
-  GlobalDelegate::OnButtonClick = [this] { OnButtonClick(); };
-  GlobalDelegate::OnPageShow = [this](Bramble::UI::BRUIPage& page) { OnPageShow(page); };
-  GlobalDelegate::OnPageHide = [this](Bramble::UI::BRUIPage& page) { OnPageHide(page); };
+  GlobalDelegate::OnButtonClick() = [this] { OnButtonClick(); };
+  GlobalDelegate::OnPageShow() = [this](Bramble::UI::BRUIPage& page) { OnPageShow(page); };
+  GlobalDelegate::OnPageHide() = [this](Bramble::UI::BRUIPage& page) { OnPageHide(page); };
   if (!launch_.level) {
     if (::SoundManager* sound = SoundManager()) sound->PlayBacksound(MUSIC_MENU, true, true);
   }
@@ -167,7 +167,7 @@ void GameManager::HandleScreenSize() {
   if (width == screenWidth_ && height == screenHeight_) return;
   screenWidth_ = width;
   screenHeight_ = height;
-  GlobalDelegate::ScreenChangeEvent(width, height);
+  GlobalDelegate::ScreenChangeEvent()(width, height);
 }
 
 void GameManager::OnDestroy() {

@@ -5,7 +5,7 @@
 // tables, sets the click and page sounds, starts the menu music and counts the launch.
 //
 // Every frame afterwards it reads the back key (HandleBack), the developer keys when the program runs in
-// developer mode, and the screen size, raising GlobalDelegate::ScreenChangeEvent when it changes.
+// developer mode, and the screen size, raising GlobalDelegate::ScreenChangeEvent() when it changes.
 //
 // It also holds the program's answers to what a game asks (ProgramRequests), installed in the App for
 // as long as it lives.

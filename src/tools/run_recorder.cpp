@@ -12,7 +12,6 @@ TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, con
     : writer_(writer), headless_(headless), bridge_(bridge), startsAt_(startsAt) {}
 
 TraceRecorder::~TraceRecorder() {
-  if (LevelManager* level = level_.Get()) level->OnGameStateChanged().Remove(subscription_);
   if (watching_) Controller::Instance().SetObserver(std::move(previousObserver_));
 }
 
@@ -37,9 +36,7 @@ void TraceRecorder::WatchHub() {
 
 void TraceRecorder::Watch(LevelManager& level) {
   WatchHub();
-  if (LevelManager* previous = level_.Get()) previous->OnGameStateChanged().Remove(subscription_);
-  level_ = &level;
-  subscription_ = level.OnGameStateChanged().Add([this](GameState state, GameState previous) {
+  stateChanges_ = level.OnGameStateChanged().Listen([this](GameState state, GameState previous) {
     Flush();
     writer_.State(Now(), state, previous);
   });

@@ -54,8 +54,7 @@ class TraceRecorder {
   rt::HeadlessApp& headless_;
   const RecordingNativeBridge* bridge_;
   double startsAt_;
-  rt::Ref<LevelManager> level_;
-  MulticastEvent<GameState, GameState>::Subscription subscription_ = 0;
+  EventListening stateChanges_;
   Controller::Observer previousObserver_;
   bool watching_ = false;
   struct HeldMessage {

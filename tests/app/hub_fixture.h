@@ -25,7 +25,6 @@ class HubTest : public ::testing::Test {
 
   static void ResetShell() {
     AppFacade::ResetInstance();
-    GlobalDelegate::Reset();
   }
 
   rt::App app;

@@ -17,7 +17,7 @@ TEST_F(Pieces, ASecondHitOnAPieceBeingDestroyedHasNoEffect) {
   Build(Sketch{.middle = {"0/1"}});
   MiddleItem& piece = *Middle(0, 0);
   int interCrushes = 0;
-  const auto listening = Item::OnInterCrush().Add([&interCrushes](Item&, CrashType) { ++interCrushes; });
+  const EventListening listening = Item::OnInterCrush().Listen([&interCrushes](Item&, CrashType) { ++interCrushes; });
   ScoreLog scores;
 
   At(0, 0).OnInternalCrash(CrashType::MATCH, nullptr);
@@ -34,7 +34,6 @@ TEST_F(Pieces, ASecondHitOnAPieceBeingDestroyedHasNoEffect) {
   EXPECT_EQ(interCrushes, 2) << "the item event is raised on every hit";
   At(0, 0).OnInternalCrash(CrashType::MATCH, nullptr);
   EXPECT_EQ(scores.entries.size(), 1u) << "no second score";
-  Item::OnInterCrush().Remove(listening);
 }
 
 TEST_F(Pieces, APieceWithNoHitPointsLeftIsDestroyedByOneHit) {

@@ -36,8 +36,8 @@ TEST_F(Motion, AThreeStepFallTakesThreeStepTimes) {
 
   int begun = 0;
   int ended = 0;
-  const auto onBegin = MiddleItem::OnBeginFall().Add([&begun](MiddleItem&) { ++begun; });
-  const auto onEnd = MiddleItem::OnEndFall().Add([&ended](MiddleItem&) { ++ended; });
+  const EventListening onBegin = MiddleItem::OnBeginFall().Listen([&begun](MiddleItem&) { ++begun; });
+  const EventListening onEnd = MiddleItem::OnEndFall().Listen([&ended](MiddleItem&) { ++ended; });
   stone.FallAtPath();
   EXPECT_TRUE(stone.isFalling);
   EXPECT_TRUE(stone.animator()->GetBool("onfalling"));
@@ -56,8 +56,6 @@ TEST_F(Motion, AThreeStepFallTakesThreeStepTimes) {
   EXPECT_TRUE(stone.fallPath().empty());
   EXPECT_NEAR(stone.transform().position().y, Y(3, 0), 1e-4);
   EXPECT_TRUE(level().IsAllItemsFallFinish());
-  MiddleItem::OnBeginFall().Remove(onBegin);
-  MiddleItem::OnEndFall().Remove(onEnd);
 }
 
 TEST_F(Motion, NewPiecesAreHeldBackByTheirFirstStep) {
@@ -114,11 +112,10 @@ TEST_F(Motion, AGateLaterInThePathHopsAtTheEndOfThePreviousStep) {
 TEST_F(Motion, NothingToPlayWithoutAPath) {
   Build(Sketch{.middle = {"0/1"}});
   int begun = 0;
-  const auto onBegin = MiddleItem::OnBeginFall().Add([&begun](MiddleItem&) { ++begun; });
+  const EventListening onBegin = MiddleItem::OnBeginFall().Listen([&begun](MiddleItem&) { ++begun; });
   Middle(0, 0)->FallAtPath();
   EXPECT_FALSE(Middle(0, 0)->isFalling);
   EXPECT_EQ(begun, 0);
-  MiddleItem::OnBeginFall().Remove(onBegin);
 }
 
 TEST_F(Motion, APieceFallsOncePerStep) {

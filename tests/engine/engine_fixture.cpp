@@ -64,7 +64,6 @@ EngineTest::EngineTest() {
 
 EngineTest::~EngineTest() {
   headless.scene().Clear();
-  GlobalDelegate::Reset();
   AppFacade::ResetInstance();
   rt::Resources::SetRoot({});
   Data::Reset();
@@ -77,8 +76,7 @@ LevelManager& EngineTest::Build(const nlohmann::json& drawn) {
   }
   std::shared_ptr<LevelData> level = board_test::FixtureLevel(json);
   LevelManager& manager = LevelManager::Instance();
-  manager.OnGameStateChanged().Remove(stateSubscription_);
-  stateSubscription_ = manager.OnGameStateChanged().Add([this](GameState now, GameState) { states.push_back(now); });
+  stateChanges_ = manager.OnGameStateChanged().Listen([this](GameState now, GameState) { states.push_back(now); });
   manager.StartGame(std::move(level));
   states.clear();
   return manager;

@@ -178,7 +178,7 @@ class EngineTest : public ::testing::Test {
   std::shared_ptr<RecordedGame> game = std::make_shared<RecordedGame>();
 
  private:
-  uint64_t stateSubscription_ = 0;
+  EventListening stateChanges_;
 };
 
 // The name of a state for messages ("FALLING").

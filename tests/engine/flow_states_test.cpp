@@ -81,7 +81,7 @@ TEST_F(Flow, EnteringPlayRaisesItsEventAfterResettingTheMove) {
   level().gameData->currentCombo = 4;
   const int32_t guideResets = game->guideResets;
   int32_t raised = 0;
-  level().OnGamePlaying().Add([&] {
+  const EventListening playing = level().OnGamePlaying().Listen([&] {
     ++raised;
     EXPECT_TRUE(level().VirusCanGrow);
     EXPECT_EQ(level().gameData->matchCombo, 0);
@@ -89,7 +89,7 @@ TEST_F(Flow, EnteringPlayRaisesItsEventAfterResettingTheMove) {
     EXPECT_EQ(game->guideResets, guideResets + 1);
   });
   int32_t paused = 0;
-  level().OnGamePause().Add([&] { ++paused; });
+  const EventListening pausing = level().OnGamePause().Listen([&] { ++paused; });
   level().SetGameState(GameState::PAUSE);
   level().SetGameState(GameState::PLAYING);
   EXPECT_EQ(raised, 1);

@@ -142,7 +142,7 @@ TEST_F(Engine, ItemQueriesWalkTheBoardInOrder) {
 
 TEST_F(Engine, SettingTheStateRaisesAChangeOnlyForANewState) {
   std::vector<std::pair<GameState, GameState>> changes;
-  level().OnGameStateChanged().Add([&changes](GameState now, GameState before) { changes.emplace_back(now, before); });
+  const EventListening listening = level().OnGameStateChanged().Listen([&changes](GameState now, GameState before) { changes.emplace_back(now, before); });
   level().SetGameState(GameState::PLAYING);
   level().SetGameState(GameState::PLAYING);
   level().SetGameState(GameState::SWITCHING);

@@ -60,14 +60,14 @@ class PlatformTest : public ::testing::Test {
     manager = AppFacade::Instance().GetManager<SDKManager>(ManagerName::SDKManager);
     journal.Listen({"COINS_CHANGE", "VIDEO_RESP", "ON_TASK_REWARD", "TASK_CALLBACK_REFRESH", "InterstitialGiftResp",
                     "REMOVE_ADS", "BUY_HOTSALE_COMPLETE", "BUY_REMOVE_COMPLETE"});
-    SDKManager::OnShowReceivedItems = [this] { journal.names.emplace_back(Journal::kReceivedItems); };
+    SDKManager::OnShowReceivedItems() = [this] { journal.names.emplace_back(Journal::kReceivedItems); };
   }
   ~PlatformTest() override { ResetShell(); }
 
   static void ResetShell() {
     Tessera::ResetProgressState();
     AppFacade::ResetInstance();
-    SDKManager::OnShowReceivedItems.Clear();
+    SDKManager::OnShowReceivedItems().Clear();
   }
 
   // A callback as the native layer sends it, delivered by the next frame.

@@ -198,7 +198,7 @@ TEST_F(LaunchTest, ABlastShakesTheMainCameraOverTheBoardAndItComesBackToRest) {
 TEST_F(LaunchTest, AScreenSizeChangeIsRaisedOnceWithTheNewSize) {
   Start();
   std::vector<std::pair<int32_t, int32_t>> changes;
-  GlobalDelegate::ScreenChangeEvent.Add([&changes](int32_t width, int32_t height) { changes.emplace_back(width, height); });
+  const EventListening listening = GlobalDelegate::ScreenChangeEvent().Listen([&changes](int32_t width, int32_t height) { changes.emplace_back(width, height); });
   game_.StepFrames(2);
   EXPECT_TRUE(changes.empty());
   game_.app().Get<rt::Input>().SetScreenSize(720, 1280);

@@ -217,7 +217,7 @@ TEST_F(WholeGameTest, ALostLevelOffersAContinueThenTheLossPagePlaysItAgain) {
 }
 
 TEST_F(WholeGameTest, ButtonsAndPagesSound) {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   ASSERT_FALSE(game_.Sounds().empty());
   EXPECT_EQ(game_.Sounds().back().path, "Sounds/sound_button_clicked");
 }

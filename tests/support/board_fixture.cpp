@@ -58,17 +58,12 @@ json Layer(const std::vector<std::string>& rows, size_t rowCount, size_t colCoun
 }  // namespace
 
 ScoreLog::ScoreLog() {
-  inter_ = Square::OnSquareInterCrash().Add([this](Square& square, int32_t score, CrashType type) {
+  inter_ = Square::OnSquareInterCrash().Listen([this](Square& square, int32_t score, CrashType type) {
     entries.push_back({square.row(), square.col(), score, type, true});
   });
-  exter_ = Square::OnSquareExterCrash().Add([this](Square& square, int32_t score, CrashType type) {
+  exter_ = Square::OnSquareExterCrash().Listen([this](Square& square, int32_t score, CrashType type) {
     entries.push_back({square.row(), square.col(), score, type, false});
   });
-}
-
-ScoreLog::~ScoreLog() {
-  Square::OnSquareInterCrash().Remove(inter_);
-  Square::OnSquareExterCrash().Remove(exter_);
 }
 
 int32_t ScoreLog::Total() const {
@@ -138,7 +133,6 @@ BoardFixture::BoardFixture() {
 
 BoardFixture::~BoardFixture() {
   app.scene().Clear();
-  GlobalDelegate::Reset();
   AppFacade::ResetInstance();
   rt::Resources::SetRoot({});
   Data::Reset();

@@ -100,15 +100,14 @@ class ScoreLog {
     bool internal;
   };
   ScoreLog();
-  ~ScoreLog();
   ScoreLog(const ScoreLog&) = delete;
   ScoreLog& operator=(const ScoreLog&) = delete;
   std::vector<Entry> entries;
   int32_t Total() const;
 
  private:
-  uint64_t inter_ = 0;
-  uint64_t exter_ = 0;
+  EventListening inter_;
+  EventListening exter_;
 };
 
 // The hub's "ItemDestroy" and "UPDATE_MOVES" messages while it lives.

@@ -11,7 +11,7 @@
 //
 // Pages hear the hub's messages through OnMessage once they register for them (RegisterMessages from the
 // load hook), hidden or not. The framework raises no show or hide signal: pages raise
-// GlobalDelegate::OnPageShow / OnPageHide from their own paths. Failures are logged with "[UI]" and
+// GlobalDelegate::OnPageShow() / OnPageHide from their own paths. Failures are logged with "[UI]" and
 // leave the registry and the stack as they were.
 #pragma once
 

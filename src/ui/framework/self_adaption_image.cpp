@@ -10,10 +10,6 @@ namespace Bramble::UI {
 SelfAdaptionImage::SelfAdaptionImage(const SelfAdaptionImage& other)
     : rt::ComponentOf<SelfAdaptionImage>(other), originalScale(other.originalScale) {}
 
-SelfAdaptionImage::~SelfAdaptionImage() {
-  if (subscription_ != 0) GlobalDelegate::ScreenChangeEvent.Remove(subscription_);
-}
-
 void SelfAdaptionImage::Start() {
   rt::RectTransform* rect = gameObject().GetComponent<rt::RectTransform>();
   rectTransform_ = rect;
@@ -26,7 +22,7 @@ void SelfAdaptionImage::Start() {
   const rt::Input& input = rt::Input::Current();
   AdjustImage(input.screenWidth(), input.screenHeight());
   rt::Ref<SelfAdaptionImage> self = this;
-  subscription_ = GlobalDelegate::ScreenChangeEvent.Add([self](int32_t width, int32_t height) {
+  screenChanges_ = GlobalDelegate::ScreenChangeEvent().Listen([self](int32_t width, int32_t height) {
     if (SelfAdaptionImage* live = self.Get()) live->OnScreenChange(width, height);
   });
 }

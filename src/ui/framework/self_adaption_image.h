@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "app/event_slot.h"
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
 #include "runtime/core/object.h"
@@ -29,14 +30,13 @@ class SelfAdaptionImage : public rt::ComponentOf<SelfAdaptionImage> {
   SelfAdaptionImage() = default;
   SelfAdaptionImage(const SelfAdaptionImage& other);
   SelfAdaptionImage& operator=(const SelfAdaptionImage&) = delete;
-  ~SelfAdaptionImage() override;
 
  protected:
   void Start() override;
 
  private:
   rt::Ref<rt::RectTransform> rectTransform_;
-  uint64_t subscription_ = 0;  // on GlobalDelegate::ScreenChangeEvent
+  EventListening screenChanges_;  // on GlobalDelegate::ScreenChangeEvent()
 };
 
 }  // namespace Bramble::UI

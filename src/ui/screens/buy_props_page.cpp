@@ -78,7 +78,7 @@ void BuyPropsPage::ShowCoins() {
 }
 
 void BuyPropsPage::OnBuyClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   switch (Tessera::PropManager::BuyThreeProp(type_)) {
     case Tessera::PropManager::BUY_NOT_ENOUGH_COINS:
       ShowCoinStore(false);
@@ -98,7 +98,7 @@ void BuyPropsPage::OnBuyClick() {
 }
 
 void BuyPropsPage::OnCoinsClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   ShowCoinStore(true);
 }
 

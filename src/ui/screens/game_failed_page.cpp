@@ -61,7 +61,7 @@ void GameFailedPage::Active() {
   SetText(frame.score, std::to_string(EngineLink::TotalScore()));
   SetText(frame.cause, std::string(LossCauseText(EngineLink::GetLossCause())));
   PlayPageMusic(MUSIC_FAIL, false);
-  GlobalDelegate::OnPageShow(*this);
+  GlobalDelegate::OnPageShow()(*this);
   if (offerDue) ShowGameScreen("NewComerPackagePage");
 }
 
@@ -69,8 +69,8 @@ bool GameFailedPage::Leave(std::function<void()> then) {
   rt::GameObject* frame = frames_[current_].root.Get();
   if (frame == nullptr || leaving_) return false;
   leaving_ = true;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   // Here the frame fades, not the whole page: the dimmed board stays until the page goes.
   onHide(*frame, [self = rt::Ref<GameFailedPage>(this), then = std::move(then)] {
     if (self.Get() != nullptr) then();

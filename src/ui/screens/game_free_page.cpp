@@ -85,7 +85,7 @@ void GameFreePage::ShowOffer(uint64_t show) {
   offerShown_ = true;
   if (Slider* slider = slider_.Get()) slider->Set(0);
   timer_.Restart();
-  GlobalDelegate::OnPageShow(*this);
+  GlobalDelegate::OnPageShow()(*this);
 }
 
 void GameFreePage::Refresh() {
@@ -124,7 +124,7 @@ bool GameFreePage::canShowFree() {
 
 void GameFreePage::OnBuyClick() {
   if (!offerShown_ || leaving_) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (Tessera::InitScript::GetCoinsCount() < resurgencePrice) {
     ShowCoinStore(false);
     return;
@@ -142,8 +142,8 @@ void GameFreePage::OnBuyClick() {
 
 void GameFreePage::OnFreeClick() {
   if (!offerShown_ || leaving_) return;
-  GlobalDelegate::OnButtonClick();
-  GlobalDelegate::OnPageHide(*this);
+  GlobalDelegate::OnButtonClick()();
+  GlobalDelegate::OnPageHide()(*this);
   waitingForVideo_ = true;
   SDKManager::CallSDK(Tessera::MsgInfo(Tessera::SDKID::showVideo,
                                        Tessera::SDKData::ForText(Tessera::SDKID::showVideo, VIDEO_PAGE)));
@@ -151,14 +151,14 @@ void GameFreePage::OnFreeClick() {
 
 void GameFreePage::OnCoinsClick() {
   if (!offerShown_ || leaving_) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   ShowCoinStore(true);
 }
 
 void GameFreePage::OnCloseClick() {
   if (!offerShown_ || leaving_) return;
-  GlobalDelegate::OnButtonClick();
-  GlobalDelegate::OnPageHide(*this);
+  GlobalDelegate::OnButtonClick()();
+  GlobalDelegate::OnPageHide()(*this);
   Leave([this] {
     ShowPage<GameFailedPage>();
     Hide();
@@ -166,7 +166,7 @@ void GameFreePage::OnCloseClick() {
 }
 
 void GameFreePage::GameContinue() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   Leave([this] {
     EngineLink::ContinueLife(CONTINUE_MOVES);
     timer_.Pause();

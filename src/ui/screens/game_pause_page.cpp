@@ -60,7 +60,7 @@ void GamePausePage::Active() {
     ShowFrame(0);
   }
   GamePage::Active();
-  GlobalDelegate::OnPageShow(*this);
+  GlobalDelegate::OnPageShow()(*this);
   EngineLink::PauseGame();
 }
 
@@ -109,8 +109,8 @@ bool GamePausePage::Leave(std::function<void()> then) {
   rt::GameObject* view = view_.Get();
   if (view == nullptr || leaving_) return false;
   leaving_ = true;
-  GlobalDelegate::OnButtonClick();
-  GlobalDelegate::OnPageHide(*this);
+  GlobalDelegate::OnButtonClick()();
+  GlobalDelegate::OnPageHide()(*this);
   SDKManager::CallSDK(Tessera::SDKID::hideNative);
   onHide(*view, [self = rt::Ref<GamePausePage>(this), then = std::move(then)] {
     if (self.Get() != nullptr) then();
@@ -148,14 +148,14 @@ void GamePausePage::OnSoundClick(bool on) {
   SoundSwitches::SetSoundEffect(on);
   ShowSoundSwitch(on);
   // The click is heard only when effects are on afterwards.
-  if (on) GlobalDelegate::OnButtonClick();
+  if (on) GlobalDelegate::OnButtonClick()();
 }
 
 void GamePausePage::OnMusicClick(bool on) {
   SoundSwitches::SetPlayBackSound(on);
   if (on && !SoundSwitches::IsBackSoundPlaying()) PlayPageMusic(MUSIC_GAMING, true);
   ShowMusicSwitch(on);
-  if (on) GlobalDelegate::OnButtonClick();
+  if (on) GlobalDelegate::OnButtonClick()();
 }
 
 }  // namespace Bramble::UI

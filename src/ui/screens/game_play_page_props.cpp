@@ -57,7 +57,7 @@ void GamePlayPage::SetUsingProp(PropType type) {
 }
 
 void GamePlayPage::OnPropClick(PropType type) {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (!EngineLink::CanShowUI()) return;
   if (Tessera::PropManager::GetPropCount(type) >= 1) {
     // A second click disarms; the answer comes back as "PROP_USING_STATE_CHANGE".
@@ -76,7 +76,7 @@ void GamePlayPage::OnColorClick() { OnPropClick(PropType::COLORFUL); }
 
 void GamePlayPage::OnPuaseClick() {
   if (!EngineLink::CanShowUI() || usingProp_) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   ShowPage<GamePausePage>();
 }
 

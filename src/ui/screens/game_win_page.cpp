@@ -108,7 +108,7 @@ void GameWinPage::Active() {
   if (rt::GameObject* view = view_.Get()) scoreCount_.SetLink(*view);
 
   PlayPageMusic(MUSIC_WIN, false);
-  GlobalDelegate::OnPageShow(*this);
+  GlobalDelegate::OnPageShow()(*this);
 
   reveal_.Kill();
   reveal_ = rt::Tweens::NewSequence();
@@ -225,8 +225,8 @@ bool GameWinPage::Leave(std::function<void()> then) {
 void GameWinPage::OnNextClick() {
   if (handling_ || leaving_) return;
   handling_ = true;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   HideArrow();
   if (IsRateLevel(level_) && Tessera::InitScript::CheckShowRate(level_) && Tessera::InitScript::CheckFirstShowRate()) {
     // The prompt takes this press; the page stays and the next press goes on.
@@ -246,8 +246,8 @@ void GameWinPage::OnNextClick() {
 void GameWinPage::OnRetryClick() {
   if (handling_ || leaving_) return;
   handling_ = true;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   Leave([this] {
     EngineLink::Retry();
     Hide();
@@ -256,8 +256,8 @@ void GameWinPage::OnRetryClick() {
 
 void GameWinPage::OnColseClick() {
   if (leaving_) return;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   Leave([this] {
     Hide();
     EngineLink::EndGame();

@@ -7,6 +7,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "app/world_owned.h"
 #include "levels/level_info.h"
 #include "levels/level_loader.h"
 #include "platform/msg_info.h"
@@ -32,6 +33,8 @@ bool OffersGift(const Tessera::LevelData& level) {
 
 }  // namespace
 
+EventSlot<>& StartGameCommand::OnShowGiftPage() { return OwnedByWorld<StartGameCommand, EventSlot<>>(); }
+
 void StartGameCommand::Execute(const IMessage& message) {
   const int32_t* number = message.BodyAs<int32_t>();
   if (number == nullptr) {
@@ -43,14 +46,14 @@ void StartGameCommand::Execute(const IMessage& message) {
   if (!level) return;  // the loader has said why
 
   SetLevel(level->level);
-  const bool gift = OffersGift(*level) && static_cast<bool>(OnShowGiftPage);
+  const bool gift = OffersGift(*level) && static_cast<bool>(OnShowGiftPage());
   Tessera::InitScript::SetFirstPlay();
   if (!gift) {
     Bramble::UI::EngineLink::StartGame(std::move(*level));
     Bramble::UI::BRUIPage::ShowPage<Bramble::UI::GamePlayPage>();
     return;
   }
-  OnShowGiftPage();
+  OnShowGiftPage()();
   AppFacade::Instance().SendMessageCommand(NotiConst::READY_START_GAME,
                                            std::any(Tessera::LevelInfo(std::move(*level))));
 }

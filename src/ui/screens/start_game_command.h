@@ -19,7 +19,7 @@ class StartGameCommand final : public ControllerCommand {
 
   // Shows the pre-level gift page. The shop's screens set it; while it is empty every level starts at
   // once, as if no gift were on offer.
-  static inline EventSlot<> OnShowGiftPage;
+  static EventSlot<>& OnShowGiftPage();
 
   // Body: the level number (int32_t). Loads, reads and checks "Levels/" + n; a missing or broken level
   // starts nothing. Then reports the level to the native layer and either starts the game and shows

@@ -67,7 +67,7 @@ void GiftPage::Active() {
   SetObjectActive(closedHint_, true);
   SetObjectActive(openHint_, false);
   GamePage::Active();
-  GlobalDelegate::OnPageShow(*this);
+  GlobalDelegate::OnPageShow()(*this);
 }
 
 void GiftPage::OnMessage(const IMessage& message) {
@@ -87,7 +87,7 @@ void GiftPage::OnGetClick() {
     Open();
     if (rt::Button* button = giftButton_.Get()) button->interactable = false;
   }
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
 }
 
 void GiftPage::Open() {
@@ -114,8 +114,8 @@ void GiftPage::Open() {
 void GiftPage::OnPlayClick() {
   if (starting_) return;
   starting_ = true;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   auto start = [self = rt::Ref<GiftPage>(this)] {
     GiftPage* page = self.Get();
     if (page == nullptr) return;

@@ -80,7 +80,7 @@ void IAPPage::OnMessage(const IMessage& message) {
 void IAPPage::OnBuyClick(std::string_view key) {
   SDKManager::RequestPurchase(key);
   Zaruda::Adjust::ButtonClick("buy_item");
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
 }
 
 void IAPPage::OnVideoClick() { tasks_.ClickVideo(); }

@@ -117,7 +117,7 @@ void LoginPage::ShowSwitches() {
 }
 
 void LoginPage::OnPlayClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (!Tessera::InitScript::CheckFirstPlay()) {
     ShowGameScreen(LEVEL_PAGE);
   } else {
@@ -130,11 +130,11 @@ void LoginPage::OnMoreClick() {
   SDKManager::CallSDK(Tessera::SDKID::showMore);
   clickedMore_ = true;
   SetObjectActive(moreBadge_, false);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
 }
 
 void LoginPage::OnRankClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   const int32_t level = Tessera::InitScript::GetCurrentLevel();
   SDKManager::CallSDK(Tessera::MsgInfo(Tessera::SDKID::submitHightLevelScore,
                                        Tessera::SDKData::ForInt(Tessera::SDKID::submitHightLevelScore, level)));
@@ -146,7 +146,7 @@ void LoginPage::OnSoundClick(bool on) {
   SetObjectActive(btnSound_, on);
   SetObjectActive(btnSoundMute_, !on);
   // The click is heard only when sound comes back on.
-  if (on) GlobalDelegate::OnButtonClick();
+  if (on) GlobalDelegate::OnButtonClick()();
 }
 
 void LoginPage::OnMusicClick(bool on) {
@@ -156,7 +156,7 @@ void LoginPage::OnMusicClick(bool on) {
   SetObjectActive(btnMusicMute_, !on);
   if (!on) return;
   if (sound != nullptr) sound->PlayBacksound(MUSIC_MENU, true, true);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
 }
 
 }  // namespace Bramble::UI

@@ -106,20 +106,20 @@ void NewComerPackagePage::Fill(const Tessera::HotSaleData& offer) {
 void NewComerPackagePage::ShowCoins() { SetText(coins_, std::to_string(Tessera::InitScript::GetCoinsCount())); }
 
 void NewComerPackagePage::OnBuyClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   Zaruda::Adjust::ButtonClick("buy_item");
   SDKManager::RequestPurchase(hotSaleData_.type);
 }
 
 void NewComerPackagePage::OnCloseClick() {
   if (fade_.fading()) return;
-  GlobalDelegate::OnPageHide(*this);
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnPageHide()(*this);
+  GlobalDelegate::OnButtonClick()();
   Hide();
 }
 
 void NewComerPackagePage::OnCoinsClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   ShowPage<IAPPage>();
   Zaruda::Adjust::ShowPage("iap_page", true);
 }

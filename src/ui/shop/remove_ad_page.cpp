@@ -38,14 +38,14 @@ void RemoveADPage::OnMessage(const IMessage& message) {
 }
 
 void RemoveADPage::OnBuyClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   SDKManager::RequestPurchase(kProduct);
 }
 
 void RemoveADPage::OnCloseClick() {
   rt::GameObject* view = view_.Get();
   if (view == nullptr || fade_.fading()) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   fade_.Start(*this, *view, [this] { Hide(); });
 }
 

@@ -27,9 +27,9 @@ void RegisterShopPages() {
   PageCatalog::Add<GradePage>();
   PageCatalog::Add<RatePage>();
   PageCatalog::Add<LoginRewardPage>();
-  StartGameCommand::OnShowGiftPage = [] { BRUIPage::ShowPage<GiftPage>(); };
+  StartGameCommand::OnShowGiftPage() = [] { BRUIPage::ShowPage<GiftPage>(); };
   // A coin video or an offer-wall task pays: the reward toast shows what came in.
-  SDKManager::OnShowReceivedItems = [] { BRUIPage::ShowPage<GetPropPage>(); };
+  SDKManager::OnShowReceivedItems() = [] { BRUIPage::ShowPage<GetPropPage>(); };
 }
 
 }  // namespace Bramble::UI

@@ -57,7 +57,7 @@ void TaskSelectPage::OnOfferClick() { tasks_.ClickOffer(taskEntryType); }
 
 void TaskSelectPage::OnCloseClick() {
   ClosePage<TaskSelectPage>();
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   AppFacade::Instance().SendMessageCommand(NotiConst::GAME_LEVEL_PAGE_ONFOCUS);
 }
 

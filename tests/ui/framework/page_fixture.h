@@ -118,7 +118,6 @@ class PageTest : public ::testing::Test {
   static void ResetShell() {
     BRUIPage::ResetRegistry();
     AppFacade::ResetInstance();
-    GlobalDelegate::Reset();
   }
 
   // Writes the template "UI/Page/<name>".

@@ -289,7 +289,7 @@ TEST(Slider, KeepsItsValueInZeroToOneFillsItsImageThatFarAndReportsIt) {
   rt::Image& fill = *UiScene::AddImage(bar, "FillArea", {0, 0}, {300, 30}).GetComponent<rt::Image>();
   Slider& slider = bar.AddComponent<Slider>();
   std::vector<float> reported;
-  slider.onValueChanged().Add([&reported](float value) { reported.push_back(value); });
+  const EventListening listening = slider.onValueChanged().Listen([&reported](float value) { reported.push_back(value); });
   for (const float value : {0.25f, 1.5f, -0.2f, NAN}) slider.Set(value);
   EXPECT_EQ(reported, (std::vector<float>{0.25f, 1, 0, 0}));
   EXPECT_FLOAT_EQ(fill.fillAmount(), 0);
@@ -303,7 +303,6 @@ TEST(Slider, KeepsItsValueInZeroToOneFillsItsImageThatFarAndReportsIt) {
 
 TEST(SelfAdaptionImage, StretchesSidewaysWithTheScreensShape) {
   UiScene ui;
-  GlobalDelegate::Reset();
   ui.input.SetScreenSize(960, 800);  // twice as wide as the reference shape
   GameObject& backdrop = UiScene::AddImage(ui.root, "bg", {0, 0}, {480, 800});
   backdrop.AddComponent<SelfAdaptionImage>();
@@ -311,7 +310,7 @@ TEST(SelfAdaptionImage, StretchesSidewaysWithTheScreensShape) {
   EXPECT_EQ(backdrop.GetComponent<RectTransform>()->size(), (Vec2{960, 800}));
 
   ui.input.SetScreenSize(360, 800);  // a tall phone
-  GlobalDelegate::ScreenChangeEvent(360, 800);
+  GlobalDelegate::ScreenChangeEvent()(360, 800);
   EXPECT_NEAR(backdrop.GetComponent<RectTransform>()->size().x, 360, 1e-3f);
 
   GameObject& sprite = ui.app.scene().CreateObject("sprite");
@@ -320,7 +319,6 @@ TEST(SelfAdaptionImage, StretchesSidewaysWithTheScreensShape) {
   ui.app.StepFrames(1);
   EXPECT_NEAR(sprite.transform().localScale().x, 2 * (360.0f / 800) / 0.6f, 1e-5f);
   EXPECT_EQ(sprite.transform().localScale().y, 3);
-  GlobalDelegate::Reset();
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ class GamePausePageTest : public ScreensTest {
  protected:
   GamePausePageTest() {
     journal.Listen({std::string(NotiConst::START_GAME)});
-    GlobalDelegate::OnPageShow = [this](BRUIPage&) { ++pageShows; };
-    GlobalDelegate::OnPageHide = [this](BRUIPage&) { ++pageHides; };
+    GlobalDelegate::OnPageShow() = [this](BRUIPage&) { ++pageShows; };
+    GlobalDelegate::OnPageHide() = [this](BRUIPage&) { ++pageHides; };
   }
   // The player pauses a level in play.
   GamePausePage& Pause() {

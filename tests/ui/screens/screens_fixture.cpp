@@ -110,8 +110,7 @@ ScreensTest::ScreensTest() {
   ResetProgressState();
   BRUIPage::ResetRegistry();
   AppFacade::ResetInstance();
-  GlobalDelegate::Reset();
-  GlobalDelegate::OnButtonClick = [this] { ++clicks_; };
+  GlobalDelegate::OnButtonClick() = [this] { ++clicks_; };
   AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
 
   rt::GameObject& camera = game_.scene().CreateObject("Main Camera");
@@ -124,7 +123,6 @@ ScreensTest::~ScreensTest() {
   // Pages and their views go before the App that holds the views.
   BRUIPage::ResetRegistry();
   AppFacade::ResetInstance();
-  GlobalDelegate::Reset();
   ResetProgressState();
   rt::Resources::SetRoot({});
   Data::Reset();

@@ -59,9 +59,9 @@ class StartGameCommandTest : public ScreensTest {
  protected:
   StartGameCommandTest() {
     StartGameCommand::Register();
-    StartGameCommand::OnShowGiftPage.Clear();
+    StartGameCommand::OnShowGiftPage().Clear();
   }
-  ~StartGameCommandTest() override { StartGameCommand::OnShowGiftPage.Clear(); }
+  ~StartGameCommandTest() override { StartGameCommand::OnShowGiftPage().Clear(); }
 
   static void Start(std::any body) { AppFacade::Instance().SendMessageCommand(NotiConst::START_GAME, std::move(body)); }
   std::vector<int32_t> LevelsReported() const {
@@ -166,7 +166,7 @@ TEST_F(StartGameCommandTest, GiftPageComesFirstOnlyWhereTheGiftIsOnOffer) {
       {"level 14", 14, true, false, false, json::object(), false},
   };
   int giftPages = 0;
-  StartGameCommand::OnShowGiftPage = [&giftPages] { ++giftPages; };
+  StartGameCommand::OnShowGiftPage() = [&giftPages] { ++giftPages; };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BRUIPage::ResetRegistry();
@@ -195,7 +195,7 @@ TEST_F(StartGameCommandTest, GiftPageComesFirstOnlyWhereTheGiftIsOnOffer) {
 }
 
 TEST_F(StartGameCommandTest, TheGiftPageLearnsTheLevelsPlaceOnTheMap) {
-  StartGameCommand::OnShowGiftPage = [] {};
+  StartGameCommand::OnShowGiftPage() = [] {};
   OfferGift();
   GiftJournal gifts;
   for (int32_t level : {48, 49, 96}) {

@@ -20,8 +20,8 @@ class TargetPageTest : public ScreensTest {
   // A level waiting for play to begin; every beginning sends the engine into its first fall.
   TargetPage& ShowPreview(const std::vector<Goal>& goals = {{0, 1, 4}, {3, 0, 2}}) {
     Play(FixtureLevel(1, goals)).SetGameState(GameState::NONE);
-    if (subscription_ == 0) {
-      subscription_ = LevelManager::Instance().OnGameStateChanged().Add([this](GameState now, GameState) {
+    if (!subscription_.Active()) {
+      subscription_ = LevelManager::Instance().OnGameStateChanged().Listen([this](GameState now, GameState) {
         if (now == GameState::FALLING) ++playBegun;
       });
     }
@@ -34,7 +34,7 @@ class TargetPageTest : public ScreensTest {
   int playBegun = 0;
 
  private:
-  uint64_t subscription_ = 0;
+  EventListening subscription_;
 };
 
 TEST_F(TargetPageTest, GoalsPopInStayAndShrinkAwayThenPlayBegins) {
