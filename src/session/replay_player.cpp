@@ -29,7 +29,7 @@ std::string LevelRefusal(const Replay& replay) {
 ReplayPlayer::ReplayPlayer(const Replay& replay, Program& program) : replay_(replay), program_(program) {
   LevelManager& level = LevelManager::Instance();
   level_ = &level;
-  starting_ = level.OnGameStarting().Add([this](int32_t) {
+  starting_ = level.OnGameStarting().Listen([this](int32_t) {
     if (startFrame_) return;  // a game the recording went on to is not part of it
     rt::Random::Get().Seed(replay_.seed);
     startFrame_ = rt::Time::frameCount();
@@ -39,9 +39,6 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, Program& program) : replay_(rep
 }
 
 ReplayPlayer::~ReplayPlayer() {
-  if (LevelManager* level = level_.Get()) {
-    level->OnGameStarting().Remove(starting_);
-  }
   if (rt::App* app = rt::App::TryCurrent()) {
     app->RemovePhaseHook(startHook_);
     app->RemovePhaseHook(endOfFrameHook_);

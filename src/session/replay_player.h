@@ -57,7 +57,7 @@ class ReplayPlayer {
   const Replay& replay_;
   Program& program_;
   rt::Ref<LevelManager> level_;
-  MulticastEvent<int32_t>::Subscription starting_ = 0;
+  EventListening starting_;
   int startHook_ = 0;
   int endOfFrameHook_ = 0;
   bool asked_ = false;                 // the game has been asked to begin

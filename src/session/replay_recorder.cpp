@@ -15,7 +15,7 @@ namespace Tessera {
 ReplayRecorder::ReplayRecorder(ReplayRecorderSetup setup) : setup_(std::move(setup)) {
   LevelManager& level = LevelManager::Instance();
   level_ = &level;
-  starting_ = level.OnGameStarting().Add([this](int32_t number) { Begin(number); });
+  starting_ = level.OnGameStarting().Listen([this](int32_t number) { Begin(number); });
   inputObserver_ = rt::Input::Current().ObserveFeeds([this](const rt::InputEvent& event) {
     // Fed between frames: the next frame takes it.
     if (replay_) replay_->inputs.push_back({GameFrame() + 1, event});
@@ -31,9 +31,6 @@ ReplayRecorder::ReplayRecorder(ReplayRecorderSetup setup) : setup_(std::move(set
 
 ReplayRecorder::~ReplayRecorder() {
   Finish();
-  if (LevelManager* level = level_.Get()) {
-    level->OnGameStarting().Remove(starting_);
-  }
   if (rt::App* app = rt::App::TryCurrent()) {
     app->RemovePhaseHook(endOfFrameHook_);
     if (rt::Input* input = app->Find<rt::Input>()) input->StopObserving(inputObserver_);

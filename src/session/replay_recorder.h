@@ -45,7 +45,7 @@ class ReplayRecorder {
 
   ReplayRecorderSetup setup_;
   rt::Ref<LevelManager> level_;
-  MulticastEvent<int32_t>::Subscription starting_ = 0;
+  EventListening starting_;
   int inputObserver_ = 0;
   int endOfFrameHook_ = 0;
   std::optional<Replay> replay_;
