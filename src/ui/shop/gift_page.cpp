@@ -98,7 +98,10 @@ void GiftPage::Open() {
   SetObjectActive(effect_, true);
   SetObjectActive(closedHint_, false);
   SetObjectActive(openHint_, true);
-  const GiftPiece piece = PieceForDraw(rt::Random::Get().Range(0, 100));
+  const int32_t draw = rt::Random::Get().Range(0, 100);
+  const GiftPiece piece = PieceForDraw(draw);
+  // The draw in the log, so that a tester can tell which seed gives which piece.
+  rt::Debug::Logf("GiftPage: the gift holds item {} (draw {})", piece.id, draw);
   if (rt::GameObject* prop = prop_.Get()) {
     for (std::string_view picture : kPictures) {
       if (rt::GameObject* shown = prop->Find(picture)) shown->SetActive(picture == piece.picture);
