@@ -66,11 +66,13 @@ struct PlayRun {
 // The game's own resource root in the source tree.
 inline std::string GameResources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
-inline PlayRun RunPlay(std::string_view script, const std::vector<std::string>& options = {}) {
+// RunPlay on another resource root (the game's content with more levels, say).
+inline PlayRun RunPlayOn(const std::string& resources, std::string_view script,
+                         const std::vector<std::string>& options = {}) {
   const rt::testing::TempDir dir;
   const std::filesystem::path file = dir / "script.txt";
   std::ofstream(file, std::ios::binary) << script;
-  std::vector<std::string> args{"play", "--json", "--resources", GameResources(), "--script", file.string()};
+  std::vector<std::string> args{"play", "--json", "--resources", resources, "--script", file.string()};
   args.insert(args.end(), options.begin(), options.end());
   const ToolRun tool = RunTool(args);
   PlayRun run;
@@ -81,6 +83,10 @@ inline PlayRun RunPlay(std::string_view script, const std::vector<std::string>& 
     if (!event.is_discarded()) run.events.push_back(std::move(event));
   }
   return run;
+}
+
+inline PlayRun RunPlay(std::string_view script, const std::vector<std::string>& options = {}) {
+  return RunPlayOn(GameResources(), script, options);
 }
 
 }  // namespace tools_test
