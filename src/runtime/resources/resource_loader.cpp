@@ -9,8 +9,12 @@
 
 namespace rt {
 
+// Read progress stops short of the full share until the job is counted as read.
+constexpr float kAlmostRead = 0.99f;
+
 struct ResourceLoader::Job {
   std::function<void()> read;      // worker thread
+  std::function<void()> markRead;  // worker thread, once the loader counts the job as read
   std::function<void()> complete;  // main thread, once read
   bool isRead = false;             // guarded by the loader's mutex
 };
@@ -49,14 +53,16 @@ std::shared_ptr<LoadRequest<T>> ResourceLoader::Enqueue(std::string_view path, F
   auto job = std::make_shared<Job>();
   job->read = [request, outcome, fetch] {
     try {
-      *outcome = fetch(request->path(), [&request](float fraction) { request->SetReadFraction(fraction); });
+      // The whole share of reading shows only once the next frame will complete the load.
+      *outcome = fetch(request->path(),
+                       [&request](float fraction) { request->SetReadFraction(std::min(fraction, kAlmostRead)); });
     } catch (const std::exception& error) {
       // Problems are reported on the main thread, with the others, when the request completes.
       *outcome = {std::nullopt, ResourceProblem{LogLevel::Error, fmt::format("Resources: loading \"{}\" failed: {}",
                                                                              request->path(), error.what())}};
     }
-    request->SetReadFraction(1.0f);
   };
+  job->markRead = [request] { request->SetReadFraction(1.0f); };
   job->complete = [request, outcome] {
     ResourceCache::Settle(request->path(), *outcome);
     request->Complete(std::move(outcome->value));
@@ -81,6 +87,7 @@ void ResourceLoader::RunWorker() {
     job->read();
     lock.lock();
     job->isRead = true;
+    job->markRead();
     readFinished_.notify_all();
   }
 }
