@@ -18,7 +18,9 @@ namespace {
 
 constexpr int32_t kSide = 9;
 constexpr int32_t kColours = 5;
-constexpr int32_t kEndless = 1'000'000;  // moves and goal count no benchmark reaches
+// The most moves and the biggest goal count a level may have: no benchmark reaches either.
+constexpr int32_t kMostMoves = 999;
+constexpr int32_t kBiggestGoal = 9999;
 
 json PieceOf(char cell, int32_t row, int32_t col) {
   if (cell == '.') return nullptr;
@@ -52,7 +54,7 @@ json DrawnLevel(int32_t number, const std::vector<std::string>& rows) {
   }
   const json none(std::vector<json>(kSide * kSide, nullptr));
   return {{"level", number},
-          {"moves", kEndless},
+          {"moves", kMostMoves},
           {"maxRows", kSide},
           {"maxCols", kSide},
           {"colorLimit", kColours},
@@ -60,7 +62,7 @@ json DrawnLevel(int32_t number, const std::vector<std::string>& rows) {
           {"bottomItems", none},
           {"middleItems", middle},
           {"coverItems", none},
-          {"targetList", {{{"itemData", {{"id", 0}, {"color", 0}}}, {"count", kEndless}}}}};
+          {"targetList", {{{"itemData", {{"id", 0}, {"color", 0}}}, {"count", kBiggestGoal}}}}};
 }
 
 namespace {
@@ -87,7 +89,14 @@ Tessera::LevelManager& BenchGame::StartShipped(int32_t number) {
   Tessera::LevelManager& level = Tessera::LevelManager::Instance();
   session_->StartLevel(number);
   if (!level.gameData || !level.data || level.data->level != number) {
-    throw std::runtime_error("level " + std::to_string(number) + " did not start");
+    // The game's own log says why.
+    std::string why;
+    if (const rt::LogCapture* log = headless.Log()) {
+      for (const rt::LogLine& line : log->Lines()) {
+        if (line.level != rt::LogLevel::Info) why += "\n  " + line.text;
+      }
+    }
+    throw std::runtime_error("level " + std::to_string(number) + " did not start" + why);
   }
   return level;
 }

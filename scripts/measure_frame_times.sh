@@ -12,6 +12,8 @@
 # settle, and closes the window (SIGTERM) as it comes to rest. The first 1.5 s (start and goal
 # preview, up to the swap) are left out of the figures (--stats-after), so they are the swap's 4 s.
 # --idle plays the same run without the swap: the cost of the board and HUD alone, for comparison.
+# Besides the frame times it prints the time the program took to be ready to play and its peak
+# memory. RENDERER=--gpu-renderer draws with the GPU's renderer instead of SDL's software one.
 set -euo pipefail
 
 # The program needs a display; without one, run this script again on a virtual screen of the
@@ -38,7 +40,7 @@ colourful_pair_resources "$root" "$work"
 shot() { if [[ -n "${SHOTS:-}" ]]; then mkdir -p "$SHOTS" && import -window root "$SHOTS/$1.png"; fi; }
 
 # No sound card on a server: SDL's dummy device still mixes, as a player's would.
-SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$tessera" --level 1 --seed 1 --resources "$work/resources" --data-dir "$work/save" --stats --stats-after 1.5 --software-renderer \
+SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$tessera" --level 1 --seed 1 --resources "$work/resources" --data-dir "$work/save" --stats --stats-after 1.5 ${RENDERER:---software-renderer} \
   >"$work/out.txt" 2>"$work/log.txt" &
 game=$!
 window=$(xdotool search --sync --name '^Tessera$' | head -n 1)
@@ -61,7 +63,10 @@ if [[ $idle == 0 ]]; then
 else
   sleep 4
 fi
+# The most memory the program held at any time (the kernel's high-water mark of its resident set).
+peak=$(awk '/^VmHWM/ {print $2, $3}' "/proc/$game/status")
 kill -TERM "$game"
 wait "$game"
 cat "$work/out.txt"
+echo "peak memory $peak"
 grep -i 'warn\|error' "$work/log.txt" >&2 || true

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -45,8 +46,10 @@ struct Options {
   bool stats = false;
   double statsAfter = 0;
   bool softwareRenderer = false;
+  bool gpuRenderer = false;
   std::string native = "none";
   std::string nativeSettings;
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
   std::string replay;  // a recording to show in place of playing
   int replaySpeed = 1;
 };
@@ -55,6 +58,10 @@ struct Options {
 constexpr float kFrameStep = 1.0f / 60.0f;
 // Frames the end of a replay stays on screen before the window closes.
 constexpr int kFramesAfterReplay = 120;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 void Fail(const std::string& message) { std::fprintf(stderr, "tessera: %s\n", message.c_str()); }
 
@@ -171,7 +178,8 @@ int Run(const Options& options) {
 #ifdef TESSERA_HAS_WINDOW
   // The window first, so that the game is laid out on its screen from the start; the App goes
   // before the window that plays its sounds.
-  rt::sdl::WindowOptions shape{.title = "Tessera", .softwareRenderer = options.softwareRenderer};
+  rt::sdl::WindowOptions shape{
+      .title = "Tessera", .softwareRenderer = options.softwareRenderer, .gpuRenderer = options.gpuRenderer};
   if (replay) {
     // The recording's positions are pixels of its screen.
     shape.width = replay->screenWidth;
@@ -196,9 +204,15 @@ int Run(const Options& options) {
   if (sim) sim->ShowOnScene();
   if (replay) return ShowReplay(*window, app, program, *replay, options.replaySpeed);
   const std::unique_ptr<Tessera::ReplayRecorder> recorder = RecordGames(dataDir);
+  // The moment the home screen (or the level asked for) is first drawn, for the start-up figure.
+  std::optional<double> readyAfter;
+  const auto noteReady = [&](rt::App&) {
+    if (!readyAfter && program.Ready()) readyAfter = SecondsSince(options.started);
+  };
   const rt::sdl::FrameStats stats =
-      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter});
+      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter, .everyFrame = noteReady});
   if (options.stats) {
+    if (readyAfter) std::printf("ready to play %.0f ms after the program started\n", *readyAfter * 1000);
     std::printf("%s\n", stats.Summary().c_str());
     std::printf("slowest frame %.2f ms; renderer %s, video driver %s\n", stats.FrameMs(100),
                 window->rendererName().c_str(), window->videoDriver().c_str());
@@ -244,8 +258,11 @@ int main(int argc, char** argv) {
                  "With --stats: leave out the frames of the first SECONDS (start-up and goal preview)")
       ->type_name("SECONDS")
       ->check(CLI::NonNegativeNumber);
-  cli.add_flag("--software-renderer", options.softwareRenderer,
-               "Draw with SDL's software renderer even where a GPU is there (frame-time measurements)");
+  auto* software = cli.add_flag("--software-renderer", options.softwareRenderer,
+                                "Draw with SDL's software renderer whatever the window's size (by default it draws "
+                                "windows of up to 640,000 pixels, the GPU bigger ones)");
+  cli.add_flag("--gpu-renderer", options.gpuRenderer, "Draw with the GPU's renderer whatever the window's size")
+      ->excludes(software);
   auto* replay = cli.add_option("--replay", options.replay,
                                  "Show a recorded game (from replays/ of the data folder) in place of playing")
                      ->type_name("FILE");

@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace rt::sdl {
 
@@ -78,11 +79,18 @@ std::unique_ptr<Backend> Backend::Open(const WindowOptions& options) {
     Debug::LogErrorf("SDL: cannot open a window: {}", SDL_GetError());
     return nullptr;
   }
-  if (!options.softwareRenderer) {
+  int pixelsWide = 0;
+  int pixelsHigh = 0;
+  SDL_GetWindowSizeInPixels(backend->window_, &pixelsWide, &pixelsHigh);
+  const bool small = static_cast<int64_t>(pixelsWide) * pixelsHigh <= kSoftwareRendererPixels;
+  if (!options.softwareRenderer && (options.gpuRenderer || !small)) {
     const Uint32 gpu = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, gpu);
   }
   if (backend->renderer_ == nullptr) {
+    // SDL would show the software renderer's frames through a GPU texture, loading the whole GPU
+    // driver stack for it (about 90 MB); the plain window surface draws as fast at this size.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (backend->renderer_ == nullptr) {

@@ -35,7 +35,11 @@ struct WindowOptions {
   int height = 800;
   bool resizable = true;
   bool vsync = true;
-  bool softwareRenderer = false;  // SDL's software renderer even where a GPU is there (measurements)
+  // Which renderer draws: by default SDL's software renderer for a window of at most
+  // kSoftwareRendererPixels (it keeps a frame well within 1/60 s there and needs no GPU driver in
+  // memory), the GPU's for a bigger one, whose drawing grows with its pixels.
+  bool softwareRenderer = false;  // the software renderer whatever the size
+  bool gpuRenderer = false;       // the GPU's whatever the size (falls back to software without one)
   bool hidden = false;
   bool sound = true;
 };
@@ -49,6 +53,9 @@ struct LoopOptions {
   bool playerInput = true;       // false: the pointer and keys are not fed (a replay plays instead)
   std::function<void(App&)> everyFrame{};  // after the events, before the step
 };
+
+// The most pixels a window drawn by the software renderer has by default: 480 x 800 and a little more.
+inline constexpr int kSoftwareRendererPixels = 640 * 1000;
 
 class Backend {
  public:
