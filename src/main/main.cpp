@@ -141,6 +141,7 @@ int Run(const Options& options) {
   if (!lock) return 1;
   rt::PlayerPrefs prefs = rt::PlayerPrefs::Open(store);
   rt::ScopedPrefs installed(prefs);
+  if (!prefs.notice().empty()) Fail(prefs.notice());
 
   if (!options.resources.empty()) rt::Resources::SetRoot(options.resources);
   if (!LevelExists(1)) {
@@ -191,6 +192,8 @@ int Run(const Options& options) {
     Fail("no window could be opened (the log above says why)");
     return 1;
   }
+  // A save moved aside or one that cannot be kept: the player is told at this start, not again.
+  if (!prefs.notice().empty()) window->ShowNotice("Tessera", prefs.notice());
   rt::App app;
   const uint32_t seed = options.seed.value_or(std::random_device{}());
   rt::Random::Get().Seed(seed);

@@ -49,6 +49,7 @@ class ScriptedGame final : public ScriptRunner {
   }
 
   RunOutcome Play(const Script& script) {
+    if (!headless_.prefs().notice().empty()) err_ << "run: " << headless_.prefs().notice() << '\n';
     // The store fell back to memory: the run would seem to play on it and keep nothing.
     if (!setup_.dataDir.empty() && headless_.prefs().Path().empty()) {
       err_ << fmt::format("run: the store in {} cannot be used (the reason is logged above); nothing was played\n",

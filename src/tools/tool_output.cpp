@@ -21,7 +21,25 @@ std::string CountOf(size_t count, std::string_view noun) {
 }
 
 std::string QuotedText(const std::string& text) {
-  return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  const std::string quoted = json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+  // JSON escapes only the controls below U+0020; DEL and the C1 controls (U+0080–U+009F, where
+  // U+009B starts an escape sequence on some terminals) are escaped as well. The text is valid
+  // UTF-8 here, so a C1 control is always the two bytes C2 80–9F.
+  std::string escaped;
+  escaped.reserve(quoted.size());
+  for (size_t i = 0; i < quoted.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(quoted[i]);
+    const auto next = i + 1 < quoted.size() ? static_cast<unsigned char>(quoted[i + 1]) : 0;
+    if (byte == 0x7f) {
+      escaped += "\\u007f";
+    } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+      escaped += fmt::format("\\u{:04x}", next);
+      ++i;
+    } else {
+      escaped += quoted[i];
+    }
+  }
+  return escaped;
 }
 
 std::string DisplayKey(const std::string& key) {

@@ -22,7 +22,8 @@ nlohmann::ordered_json ProblemRecord(std::string_view file, const DataProblem& p
 // "1 level", "3 levels".
 std::string CountOf(size_t count, std::string_view noun);
 
-// A text as a JSON string literal ("\"a b\""), with U+FFFD for bytes that are not UTF-8.
+// A text as a JSON string literal ("\"a b\""), with U+FFFD for bytes that are not UTF-8 and every
+// control character escaped (DEL and U+0080–U+009F too), so that it never drives a terminal.
 std::string QuotedText(const std::string& text);
 
 // A store key as plain text shows it: bare as the game writes keys, quoted when it could be misread

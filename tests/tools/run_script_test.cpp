@@ -114,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{std::string("ta\0p 1 2", 8),
                 "unknown command \"ta\\u0000p\" (swap, drag, tap, booster, wait, settle, continue, dump)"},
         BadLine{"wait \x1b[2J", "expected seconds (a number, 0 or more), found \"\\u001b[2J\""},
+        BadLine{"wait \x7f\xc2\x9b" "2J", "expected seconds (a number, 0 or more), found \"\\u007f\\u009b2J\""},
         BadLine{"booster \xff\xfe 1 2", "unknown booster \"\xEF\xBF\xBD\xEF\xBF\xBD\" (hammer, cross, colorful)"},
         BadLine{"tap 1 " + std::string(995, '2'), "the line is 1001 bytes long; a line holds at most 1000"}));
 

@@ -72,8 +72,15 @@ class PlayerPrefs {
   // Where the store lives; empty for an in-memory store, including the fallback of Open.
   const std::filesystem::path& Path() const { return path_; }
 
+  // What the player must be told once about this store, as Open found it: a damaged store was moved
+  // aside (with the name it was kept under), or no store can be kept and the game goes on without
+  // saving. Empty when the store opened as it should.
+  const std::string& notice() const { return notice_; }
+
  private:
   PlayerPrefs(std::unique_ptr<detail::PrefsDatabase> database, std::filesystem::path path);
+  // The store Open gives when no file at `path` can be used: in memory, with the notice saying so.
+  static PlayerPrefs InMemoryFallback(const std::filesystem::path& path, std::string_view reason);
 
   std::optional<PrefValue> Read(std::string_view key) const;
   bool Write(std::string_view key, const PrefValue& value);
@@ -81,6 +88,7 @@ class PlayerPrefs {
   // Null only when even an in-memory database could not be made, or after a move.
   std::unique_ptr<detail::PrefsDatabase> database_;
   std::filesystem::path path_;
+  std::string notice_;
 };
 
 }  // namespace rt

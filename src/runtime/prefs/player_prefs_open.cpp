@@ -1,9 +1,12 @@
 // Opening the store, and what happens when its file cannot be used.
+#include <fmt/format.h>
+
 #include <array>
 #include <optional>
 #include <system_error>
 
 #include "runtime/log/debug.h"
+#include "runtime/time/clock.h"
 #include "runtime/prefs/player_prefs.h"
 #include "runtime/prefs/prefs_database.h"
 
@@ -31,17 +34,26 @@ bool ExistsWithCompanions(const fs::path& path) {
   return false;
 }
 
-// Moves a store that cannot be read to "<path>.corrupt-<n>" (the first free n), companions included, so
-// nothing the player had is lost. Empty, with `error` set, when it could not be moved.
+// "<path>.corrupt-YYYYMMDD-HHMMSS" of this moment, then "-2", "-3", … when that name is taken.
+fs::path AsideName(const fs::path& path) {
+  const LocalDateTime now = Clock::FromTicks(Clock::CurrentTicks());
+  const std::string stamp = fmt::format(".corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", now.year, now.month, now.day,
+                                        now.hour, now.minute, now.second);
+  fs::path aside = WithSuffix(path, stamp);
+  for (int n = 2; ExistsWithCompanions(aside); ++n) aside = WithSuffix(path, stamp + "-" + std::to_string(n));
+  return aside;
+}
+
+// Moves a store that cannot be read aside under the time it happened (AsideName), companions
+// included, so nothing the player had is lost or overwritten. Empty, with `error` set, when it could
+// not be moved.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string* error) {
   std::error_code code;
   if (!fs::is_regular_file(path, code)) {
     *error = "it is not a regular file";
     return std::nullopt;
   }
-  fs::path aside;
-  for (int n = 1; ExistsWithCompanions(aside = WithSuffix(path, ".corrupt-" + std::to_string(n))); ++n) {
-  }
+  const fs::path aside = AsideName(path);
   // Companions first: should the store itself then fail to move, the next start finds it again, whole.
   for (std::string_view suffix : kCompanionSuffixes) {
     const fs::path companion = WithSuffix(path, suffix);
@@ -59,13 +71,16 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string* error) {
   return aside;
 }
 
-PlayerPrefs InMemoryFallback(const fs::path& path, std::string_view reason) {
+}  // namespace
+
+PlayerPrefs PlayerPrefs::InMemoryFallback(const fs::path& path, std::string_view reason) {
   Debug::LogErrorf("PlayerPrefs: cannot use {} ({}); progress is kept in memory only and will be lost at exit",
                    path.string(), reason);
-  return PlayerPrefs::OpenInMemory();
+  PlayerPrefs prefs = PlayerPrefs::OpenInMemory();
+  prefs.notice_ = fmt::format("Your progress cannot be saved in {} ({}). You can play on, but nothing will be kept.",
+                              path.parent_path().string(), reason);
+  return prefs;
 }
-
-}  // namespace
 
 PlayerPrefs PlayerPrefs::Open(const fs::path& path) {
   if (path.empty()) return InMemoryFallback(path, "no file name given");
@@ -81,6 +96,12 @@ PlayerPrefs PlayerPrefs::Open(const fs::path& path) {
     Debug::LogErrorf("PlayerPrefs: {} cannot be read ({}); moved it to {} and starting with an empty store",
                      path.string(), result.reason, aside->string());
     result = detail::PrefsDatabase::OpenFile(path);
+    if (result.database) {
+      PlayerPrefs prefs(std::move(result.database), path);
+      prefs.notice_ = fmt::format(
+          "Your saved progress could not be read. It is kept as {} and the game starts a new save.", aside->string());
+      return prefs;
+    }
   }
   if (!result.database) return InMemoryFallback(path, result.reason);
   return PlayerPrefs(std::move(result.database), path);

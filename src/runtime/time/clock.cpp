@@ -57,8 +57,14 @@ LocalDateTime Clock::AddDays(const LocalDateTime& moment, int days) {
   return FromTicks(ToTicks(moment) + static_cast<int64_t>(days) * kTicksPerDay);
 }
 
-int64_t Clock::NowTicks() const {
-  if (fixedTicks_) return *fixedTicks_;
+int64_t Clock::NowTicks() const { return fixedTicks_ ? *fixedTicks_ : SystemTicks(); }
+
+int64_t Clock::CurrentTicks() {
+  App* app = App::TryCurrent();
+  return app != nullptr ? app->Get<Clock>().NowTicks() : SystemTicks();
+}
+
+int64_t Clock::SystemTicks() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};

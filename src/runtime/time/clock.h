@@ -33,6 +33,9 @@ class Clock : public Service {
 
   LocalDateTime Now() const { return FromTicks(NowTicks()); }
   int64_t NowTicks() const;
+  // The current App's clock when there is an App, the system's before any exists (a program opening
+  // its files first).
+  static int64_t CurrentTicks();
 
   // Stops the clock at a moment; Advance moves it.
   void SetFixed(const LocalDateTime& moment) { fixedTicks_ = ToTicks(moment); }
@@ -48,6 +51,8 @@ class Clock : public Service {
   static LocalDateTime AddDays(const LocalDateTime& moment, int days);
 
  private:
+  static int64_t SystemTicks();
+
   std::optional<int64_t> fixedTicks_;
 };
 

@@ -18,6 +18,7 @@
 #include "runtime/log/debug.h"
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/player_prefs.h"
+#include "runtime/time/clock.h"
 #include "support/temp_dir.h"
 
 namespace rt {
@@ -75,8 +76,15 @@ bool LoggedErrorNaming(const LogCapture& log, const fs::path& first, const fs::p
 
 class PrefsRecoveryTest : public ::testing::Test {
  protected:
-  PlayerPrefs Open() const { return PlayerPrefs::Open(store_); }
+  // A damaged store is kept under the moment it was found: 12 March 2024, 10:00.
+  PrefsRecoveryTest() { app_.Get<Clock>().SetFixed({.year = 2024, .month = 3, .day = 12, .hour = 10}); }
 
+  PlayerPrefs Open() const { return PlayerPrefs::Open(store_); }
+  fs::path Aside(const std::string& more = "") const {
+    return WithSuffix(store_, ".corrupt-20240312-100000" + more);
+  }
+
+  App app_;
   testing::TempDir dir_;
   const fs::path store_ = dir_ / kPrefsFileName;
 };
@@ -104,7 +112,8 @@ TEST_F(PrefsRecoveryTest, WritesSurviveTheWriterBeingKilled) {
   EXPECT_EQ(prefs.GetInt("HAMMERcount"), 4);
   EXPECT_EQ(prefs.GetInt("CROSScount"), 2);
   EXPECT_EQ(log.Count(LogLevel::Error), 0u);
-  EXPECT_FALSE(fs::exists(WithSuffix(store_, ".corrupt-1")));
+  EXPECT_FALSE(fs::exists(Aside()));
+  EXPECT_TRUE(prefs.notice().empty());
 }
 
 TEST_F(PrefsRecoveryTest, EditedValuesThatFitNoTypeReadAsAbsent) {
@@ -153,12 +162,15 @@ TEST_F(PrefsRecoveryTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Path())) fs::remove_all(entry.path());
     test.damage(store_);
     const std::map<std::string, std::string> before = Snapshot(dir_.Path());
-    const fs::path aside = WithSuffix(store_, ".corrupt-1");
+    const fs::path aside = Aside();
 
     LogCapture log;
     {
       PlayerPrefs prefs = Open();
       EXPECT_TRUE(LoggedErrorNaming(log, store_, aside));
+      // The player is told, once: the next start finds a sound store.
+      EXPECT_EQ(prefs.notice(), "Your saved progress could not be read. It is kept as " + aside.string() +
+                                    " and the game starts a new save.");
       EXPECT_TRUE(prefs.Keys().empty());
       EXPECT_EQ(prefs.GetInt("/SCORE/1", -1), -1);
       EXPECT_TRUE(prefs.SetInt("/COINS/", 200));
@@ -168,21 +180,23 @@ TEST_F(PrefsRecoveryTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
       EXPECT_EQ(ReadBytes(dir_ / (aside.filename().string() + name.substr(kPrefsFileName.size()))), bytes) << name;
     }
     log.Clear();
-    EXPECT_EQ(Open().GetInt("/COINS/"), 200);
+    const PlayerPrefs again = Open();
+    EXPECT_EQ(again.GetInt("/COINS/"), 200);
+    EXPECT_TRUE(again.notice().empty());
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
   }
 }
 
 TEST_F(PrefsRecoveryTest, EarlierDamagedFilesAreNotOverwritten) {
-  WriteBytes(WithSuffix(store_, ".corrupt-1"), "first");
-  WriteBytes(WithSuffix(store_, ".corrupt-2-wal"), "log of the second");
+  WriteBytes(Aside(), "first");
+  WriteBytes(Aside("-2-wal"), "log of the second");
   WriteBytes(store_, std::string(4096, '\x01'));
   LogCapture log;
   PlayerPrefs prefs = Open();
-  EXPECT_TRUE(LoggedErrorNaming(log, store_, WithSuffix(store_, ".corrupt-3")));
-  EXPECT_EQ(ReadBytes(WithSuffix(store_, ".corrupt-1")), "first");
-  EXPECT_EQ(ReadBytes(WithSuffix(store_, ".corrupt-2-wal")), "log of the second");
-  EXPECT_EQ(ReadBytes(WithSuffix(store_, ".corrupt-3")), std::string(4096, '\x01'));
+  EXPECT_TRUE(LoggedErrorNaming(log, store_, Aside("-3")));
+  EXPECT_EQ(ReadBytes(Aside()), "first");
+  EXPECT_EQ(ReadBytes(Aside("-2-wal")), "log of the second");
+  EXPECT_EQ(ReadBytes(Aside("-3")), std::string(4096, '\x01'));
 }
 
 // Where no file can be used, the game still gets a working store, and whatever is on disk stays as it was.
@@ -217,6 +231,7 @@ TEST_F(PrefsRecoveryTest, UnusablePlaceFallsBackToMemoryAndTouchesNothing) {
       LogCapture log;
       PlayerPrefs prefs = PlayerPrefs::Open(path);
       EXPECT_TRUE(log.Contains("in memory", LogLevel::Error));
+      EXPECT_NE(prefs.notice().find("You can play on, but nothing will be kept."), std::string::npos);
       EXPECT_TRUE(prefs.Path().empty());
       EXPECT_TRUE(prefs.SetInt("/COINS/", 5));
       EXPECT_EQ(prefs.GetInt("/COINS/"), 5);

@@ -106,6 +106,12 @@ std::unique_ptr<Backend> Backend::Open(const WindowOptions& options) {
   return backend;
 }
 
+void Backend::ShowNotice(const std::string& title, const std::string& text) const {
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), text.c_str(), window_) != 0) {
+    Debug::LogWarningf("[SDL] the notice \"{}\" could not be shown: {}", text, SDL_GetError());
+  }
+}
+
 Vec2 Backend::outputSize() const {
   int w = 0;
   int h = 0;

@@ -75,6 +75,10 @@ class Backend {
   // Runs frames until the App quits, the window closes or maxFrames have run.
   FrameStats RunLoop(App& app, const LoopOptions& options = {});
 
+  // A message for the player in the desktop's own box over the window, until it is closed. Where the
+  // desktop has no such box (no display), a log line says so and the game goes on.
+  void ShowNotice(const std::string& title, const std::string& text) const;
+
   // The drawing's size in pixels (the App's screen size).
   Vec2 outputSize() const;
   const std::string& videoDriver() const;
