@@ -121,11 +121,13 @@ void LevelManager::OnDisable() {
 void LevelManager::Start() { ResetSelect(); }
 
 void LevelManager::Update() {
+  HurryBonusOnTap();
   HandleGameState();
   if (developmentKeys) HandleDevelopmentKeys();
 }
 
 void LevelManager::OnDestroy() {
+  EndBonusPhase();
   if (InstanceSlot().Get() == this) InstanceSlot().Reset();
   UninstallBoardWorld(*this);
 }

@@ -292,6 +292,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   void ResetGameData();
   // After the win's word: the moves left become stripes, then the board plays on (TWEENING).
   void HandleBonusTime();
+  // A tap between the win and its page hurries the bonus phase along: the window plays several
+  // frames a draw, every one as it would have been, until the page shows or the game ends.
+  bool IsBonusHurried() const { return bonusHurried_; }
   // Won and stable: the next special on the board goes off, or, with none left, the final word.
   void FinalDetonationStep();
   void OnFinallyWord();
@@ -379,6 +382,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   bool m_IsWin = false;
   bool m_IsLose = false;
   bool noMovesLeft_ = false;
+  // From the win until its page.
+  bool bonusPhase_ = false;
+  bool bonusHurried_ = false;
   // From StartGame to EndGame. Only a game's board reacts to its states: a board built on its own
   // (BuildBoard) keeps still whatever state is set.
   bool gameRunning_ = false;
@@ -414,6 +420,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   void SpendMove();
   void AddScore(int32_t score);
   rt::Routine OnHandleBonusTime();
+  void HurryBonusOnTap();
+  // Back to one frame a draw, if the bonus phase was hurried.
+  void EndBonusPhase();
   rt::Routine WinAfterFinalWord();
   // The visited squares of one board scan.
   SquareMap _globalMatchMap;

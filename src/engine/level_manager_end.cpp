@@ -16,7 +16,9 @@
 #include "engine/level_manager.h"
 #include "engine/level_requests.h"
 #include "levels/item_id.h"
+#include "runtime/core/app.h"
 #include "runtime/core/random.h"
+#include "runtime/input/input.h"
 #include "runtime/log/debug.h"
 
 namespace Tessera {
@@ -27,6 +29,8 @@ namespace {
 constexpr int32_t BONUS_STRIPE_SCORE = 200;
 // Moves a continue gives, whatever the screen asks for.
 constexpr int32_t CONTINUE_MOVES = 5;
+// A hurried bonus phase plays this many frames between two draws: some 13 s of a long one in about 3.
+constexpr int BONUS_HURRY_FRAMES_PER_DRAW = 4;
 
 int32_t SaturatedAdd(int32_t value, int32_t amount) {
   return value > INT32_MAX - amount ? INT32_MAX : value + amount;
@@ -66,6 +70,19 @@ bool LevelManager::CheckWinOrLose() {
 }
 
 void LevelManager::HandleBonusTime() { StartRoutine(OnHandleBonusTime()); }
+
+void LevelManager::HurryBonusOnTap() {
+  if (!bonusPhase_ || bonusHurried_ || !rt::Input::Current().GetMouseButtonDown()) return;
+  bonusHurried_ = true;
+  rt::App::Current().SetFramesPerDraw(BONUS_HURRY_FRAMES_PER_DRAW);
+}
+
+void LevelManager::EndBonusPhase() {
+  bonusPhase_ = false;
+  if (!bonusHurried_) return;
+  bonusHurried_ = false;
+  if (rt::App* app = rt::App::TryCurrent()) app->SetFramesPerDraw(1);
+}
 
 rt::Routine LevelManager::OnHandleBonusTime() {
   co_await rt::Seconds{0.5f};
@@ -149,6 +166,7 @@ rt::Routine LevelManager::WinAfterFinalWord() {
 }
 
 void LevelManager::OnGameWin() {
+  EndBonusPhase();
   if (!gameData || !data) return;
   const int32_t level = gameData->level;
   const int32_t score = gameData->totalScore;

@@ -147,6 +147,7 @@ void LevelManager::EndGame() {
   doorMap.clear();
   doorMap2.clear();
   _selectSquare.Reset();
+  EndBonusPhase();
   gameRunning_ = false;
   gameObject().SetActive(false);
 }
@@ -182,6 +183,7 @@ void LevelManager::SetGameState(Tessera::GameState state) {
       LevelRequests::Game().ShowPage(IsLostWithoutMoves() ? "GameFailedPage" : "GameFreePage");
       break;
     case GameState::Win:
+      bonusPhase_ = true;
       LevelRequests::Game().PlaySound(SOUND_BONUS_TIME, 1, true);
       LevelRequests::Game().PopPraiseWord("move_bonus", 0, [self = rt::Ref<LevelManager>(this)] {
         if (LevelManager* level = self.Get()) level->HandleBonusTime();

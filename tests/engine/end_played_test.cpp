@@ -14,6 +14,8 @@
 #include "board/remain_item.h"
 #include "engine/engine_fixture.h"
 #include "levels/item_id.h"
+#include "runtime/core/random.h"
+#include "runtime/time/time.h"
 
 namespace engine_test {
 namespace {
@@ -100,6 +102,52 @@ TEST_F(PlayedEnd, AWinWithMovesLeftTurnsThemIntoStripesThatGoOffBeforeTheWinScre
   EXPECT_EQ(game->completions[0][2], LevelManager::Instance().gameData->totalScore);
   EXPECT_EQ(Reports(GameRequests::FINISH_LEVEL), 1u);
   EXPECT_EQ(Reports(GameRequests::FAIL_LEVEL), 0u);
+}
+
+TEST_F(PlayedEnd, ATapInTheBonusPhaseHurriesItToTheWinScreenAndPlaysItAsUntouched) {
+  struct Outcome {
+    int64_t winScreenFrame = 0;
+    int32_t score = 0;
+    std::vector<std::string> sounds;
+    int32_t nextDraw = 0;  // the random source's next draw, telling how many were taken
+  };
+  const auto play = [this](bool tap) {
+    rt::Random::Get().Seed(11);
+    game->sounds.clear();
+    game->pages.clear();
+    Start(TwoSwapLevel(5, 3));
+    const int64_t start = rt::Time::frameCount();
+    Swap(kFirstSwap[0], kFirstSwap[1]);
+    EXPECT_TRUE(headless.AdvanceUntil([this] { return level().IsWin(); }, 10));
+    EXPECT_EQ(headless.app().framesPerDraw(), 1);
+    if (tap) {
+      Wait(1);  // amid the stripes
+      Tap({2, 3});
+      EXPECT_TRUE(level().IsBonusHurried());
+      EXPECT_EQ(headless.app().framesPerDraw(), 4);
+    }
+    EXPECT_TRUE(WaitForWinScreen());
+    EXPECT_FALSE(level().IsBonusHurried()) << "the win screen comes at the ordinary pace";
+    EXPECT_EQ(headless.app().framesPerDraw(), 1);
+    return Outcome{rt::Time::frameCount() - start, level().gameData->totalScore, game->SoundPaths(),
+                   rt::Random::Get().Range(0, 1 << 30)};
+  };
+  const Outcome untouched = play(false);
+  const Outcome hurried = play(true);
+  EXPECT_EQ(hurried.winScreenFrame, untouched.winScreenFrame);
+  EXPECT_EQ(hurried.score, untouched.score);
+  EXPECT_EQ(hurried.sounds, untouched.sounds);
+  EXPECT_EQ(hurried.nextDraw, untouched.nextDraw);
+}
+
+TEST_F(PlayedEnd, LeavingAHurriedBonusPhaseLeavesTheOrdinaryPace) {
+  Start(TwoSwapLevel(5, 3));
+  Swap(kFirstSwap[0], kFirstSwap[1]);
+  ASSERT_TRUE(headless.AdvanceUntil([this] { return level().IsWin(); }, 10));
+  Tap({2, 3});
+  ASSERT_EQ(headless.app().framesPerDraw(), 4);
+  level().EndGame();
+  EXPECT_EQ(headless.app().framesPerDraw(), 1);
 }
 
 TEST_F(PlayedEnd, TheLastMoveMeetingTheGoalWinsThoughNoMoveIsLeft) {

@@ -95,6 +95,12 @@ class App {
   // The phase of the frame now running; none between frames. A recording notes where a game began.
   std::optional<FramePhase> phase() const { return phase_; }
 
+  // Frames a window plays between two draws: 1, or more while the game hurries itself along. Each is an
+  // ordinary step, so a hurried game plays exactly as it would have; runs that draw nothing (headless)
+  // step as they always do.
+  int framesPerDraw() const { return framesPerDraw_; }
+  void SetFramesPerDraw(int frames) { framesPerDraw_ = frames < 1 ? 1 : frames; }
+
   // Set by Quit(); the backend's loop ends when it sees it.
   bool quitRequested() const { return quitRequested_; }
   void Quit() { quitRequested_ = true; }
@@ -115,6 +121,7 @@ class App {
   std::vector<std::type_index> serviceOrder_;
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
+  int framesPerDraw_ = 1;
   bool quitRequested_ = false;
   App* previous_ = nullptr;
 };

@@ -200,8 +200,10 @@ FrameStats Backend::RunLoop(App& app, const LoopOptions& options) {
     const float step = options.fixedStep > 0 ? options.fixedStep
                                              : std::min(static_cast<float>(real), std::max(options.maxStep, 0.0f));
     const Uint64 stepStart = SDL_GetPerformanceCounter();
-    if (options.everyFrame) options.everyFrame(app);
-    app.Step(step, options.fixedStep > 0 ? options.fixedStep : static_cast<float>(real));
+    for (int played = 0; played == 0 || (played < app.framesPerDraw() && !app.quitRequested()); ++played) {
+      if (options.everyFrame) options.everyFrame(app);
+      app.Step(step, options.fixedStep > 0 ? options.fixedStep : static_cast<float>(real));
+    }
     const double update = Seconds(stepStart, SDL_GetPerformanceCounter());
     const double draw = DrawAndPresent(app);
     if (Seconds(loopStart, begin) >= options.statsAfter) stats.Add(update, draw);

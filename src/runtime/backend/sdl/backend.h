@@ -51,7 +51,7 @@ struct LoopOptions {
   int frameCap = 60;             // frames per second without vsync; 0: as fast as it goes
   double statsAfter = 0;         // seconds of the loop whose frames the returned stats leave out
   bool playerInput = true;       // false: the pointer and keys are not fed (a replay plays instead)
-  std::function<void(App&)> everyFrame{};  // after the events, before the step
+  std::function<void(App&)> everyFrame{};  // after the events, before each step
 };
 
 // The most pixels a window drawn by the software renderer has by default: 480 x 800 and a little more.

@@ -50,6 +50,23 @@ TEST(Backend, RunsFramesAndGivesTheAppTheWindowSize) {
   EXPECT_EQ(backend->outputSize(), (Vec2{480, 800}));
 }
 
+TEST(Backend, AHurriedAppPlaysItsFramesBetweenDrawsEachAnOrdinaryStep) {
+  ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+  auto backend = Backend::Open(kQuietWindow);
+  ASSERT_NE(backend, nullptr);
+  App app;
+  int steps = 0;
+  const FrameStats stats = backend->RunLoop(app, {.fixedStep = 1.0f / 60, .maxFrames = 4, .everyFrame = [&](App& running) {
+                                                    // Hurried from the second draw on, back at the fourth.
+                                                    if (++steps == 2) running.SetFramesPerDraw(3);
+                                                    if (steps == 7) running.SetFramesPerDraw(1);
+                                                  }});
+  EXPECT_EQ(stats.frames(), 4u);
+  EXPECT_EQ(steps, 1 + 3 + 3 + 1);
+  EXPECT_EQ(app.time().frame(), steps);
+  EXPECT_NEAR(app.time().elapsedGame(), steps / 60.0, 1e-6) << "every step the fixed one";
+}
+
 TEST(Backend, EventsReachTheInputAndClosingTheWindowQuits) {
   ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
   auto backend = Backend::Open(kQuietWindow);
