@@ -11,7 +11,7 @@ inline void SetClickable(rt::Button* button, bool clickable) {
   if (button == nullptr) return;
   button->interactable = clickable;
   if (rt::Graphic* face = button->targetGraphic()) {
-    face->color = clickable ? rt::Color::White() : rt::Color{0.55f, 0.55f, 0.6f, 1};
+    face->color = clickable ? rt::Color::White() : rt::Color{0.5f, 0.5f, 0.55f, 0.75f};
   }
 }
 
