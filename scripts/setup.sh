@@ -12,6 +12,7 @@ packages=(
   fonts-comfortaa
   python3 python3-jsonschema
   desktop-file-utils appstream
+  parallel
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "runtime/resources/resource_cache.h"
 #include "runtime/resources/resources.h"
 #include "tools/autoplay_bot.h"
+#include "tools/autoplay_merge.h"
 #include "tools/autoplay_report.h"
 #include "tools/autoplay_workers.h"
 #include "tools/level_file_overlay.h"
@@ -108,6 +109,13 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
   command.add_flag("--json", json_, "JSON Lines: a \"game\" record per game, then a \"level\" record per level");
   AddResourcesOption(command, resources_);
   AddMaxSecondsOption(command, maxSeconds_, "a game");
+  auto* report = command
+                     .add_option("--report", report_,
+                                 "Play nothing: make the report from the game records of these files (the --json "
+                                 "output of runs, such as the shards of one run), as one run would have made it")
+                     ->type_name("FILE...")
+                     ->expected(1, -1);
+  report->excludes(level)->excludes(all)->excludes(command.get_option("--level-file"));
   command
       .add_option("--save-replays", replays_,
                   "Write each game's recording to this folder (made if missing), level<L>-seed<S>.json, for "
@@ -131,12 +139,14 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
       "\"ends\":{\"lose\",\"undecided\",\"timeout\",\"error\"},\"winRate\",\"movesUsed\":{\"mean\",\"p95\"},\n"
       "\"scoreMean\",\"stars\":[0,1,2,3 stars],\"bestTenthWinRate\"} (with --moves also \"winRateByMoves\":\n"
       "[[moves, win rate], ...] from the fewest moves a win used to the most).\n"
-      "The game records of the shards of one run can be merged.\n"
+      "--report merges the game records of shards (or of any runs) into the report of one run: levels by\n"
+      "number, games by seed; a game found twice or a line that is no record is an error (exit 1).\n"
       "Exit codes: 0 the games were played, 1 a level was rejected or a worker failed, 2 usage error.");
   return command;
 }
 
 int AutoplayCommand::Run(const Console& console) {
+  if (!report_.empty()) return Report(console);
   if (!level_.Given() && !all_) {
     console.err << "autoplay: give --level N..., --level-file FILE or --all\nRun with --help for more information.\n";
     return kExitUsage;
@@ -212,8 +222,14 @@ int AutoplayCommand::Run(const Console& console) {
     return kExitProblems;
   }
 
+  WriteReport(console, *records, levels);
+  return kExitOk;
+}
+
+void AutoplayCommand::WriteReport(const Console& console, const std::vector<GameRecord>& records,
+                                  const std::vector<int32_t>& levels) const {
   std::map<int32_t, std::vector<GameRecord>> byLevel;
-  for (const GameRecord& record : *records) {
+  for (const GameRecord& record : records) {
     if (json_) WriteJsonLine(console.out, GameRecordJson(record));
     byLevel[record.level].push_back(record);
   }
@@ -225,6 +241,16 @@ int AutoplayCommand::Run(const Console& console) {
       WriteSummaryText(console.out, summary);
     }
   }
+}
+
+int AutoplayCommand::Report(const Console& console) const {
+  const std::optional<std::vector<GameRecord>> records = ReadGameRecords(report_, console.err);
+  if (!records) return kExitProblems;
+  std::vector<int32_t> levels;
+  for (const GameRecord& record : *records) {
+    if (levels.empty() || levels.back() != record.level) levels.push_back(record.level);
+  }
+  WriteReport(console, *records, levels);
   return kExitOk;
 }
 
