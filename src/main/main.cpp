@@ -209,11 +209,16 @@ int Run(const Options& options) {
   const std::unique_ptr<Tessera::ReplayRecorder> recorder = RecordGames(dataDir);
   // The moment the home screen (or the level asked for) is first drawn, for the start-up figure.
   std::optional<double> readyAfter;
-  const auto noteReady = [&](rt::App&) {
+  const auto everyFrame = [&](rt::App&) {
     if (!readyAfter && program.Ready()) readyAfter = SecondsSince(options.started);
+    // A disk that fills in play: the player is told once, and plays on.
+    if (const std::string notice = prefs.TakeWriteFailureNotice(); !notice.empty()) {
+      Fail(notice);
+      window->ShowNotice("Tessera", notice);
+    }
   };
   const rt::sdl::FrameStats stats =
-      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter, .everyFrame = noteReady});
+      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter, .everyFrame = everyFrame});
   if (options.stats) {
     if (readyAfter) std::printf("ready to play %.0f ms after the program started\n", *readyAfter * 1000);
     std::printf("%s\n", stats.Summary().c_str());

@@ -62,6 +62,12 @@ std::vector<PrefEntry> PlayerPrefs::Keys() const {
   return database_->List();
 }
 
+std::string PlayerPrefs::TakeWriteFailureNotice() {
+  const std::string reason = database_ ? database_->TakeStorageFailure() : std::string();
+  if (reason.empty()) return {};
+  return "Your progress could not be saved (" + reason + "). You can play on, but what you do now may not be kept.";
+}
+
 bool PlayerPrefs::RunInTransaction(const std::function<bool()>& writes) {
   return database_ && database_->Transact(writes);
 }

@@ -76,6 +76,10 @@ class PlayerPrefs {
   // aside (with the name it was kept under), or no store can be kept and the game goes on without
   // saving. Empty when the store opened as it should.
   const std::string& notice() const { return notice_; }
+  // Once, after the first write this store could not keep (a full disk): what the player must be
+  // told, since play goes on without saving. Empty otherwise, and on every later call. A write
+  // refused for its key or value (a programmer's fault, logged) does not count.
+  std::string TakeWriteFailureNotice();
 
  private:
   PlayerPrefs(std::unique_ptr<detail::PrefsDatabase> database, std::filesystem::path path);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "runtime/log/debug.h"
 
@@ -316,8 +317,19 @@ bool PrefsDatabase::RunWrite(sqlite3_stmt* statement, std::string_view what, std
   if (inTransaction_ && transactionFailed_) return false;
   if (sqlite3_step(statement) == SQLITE_DONE) return true;
   Debug::LogErrorf("PlayerPrefs: cannot {} \"{}\": {}", what, key, sqlite3_errmsg(connection_.get()));
+  NoteStorageFailure();
   if (inTransaction_) transactionFailed_ = true;
   return false;
+}
+
+void PrefsDatabase::NoteStorageFailure() {
+  if (storageFailure_.empty() && !storageFailureTaken_) storageFailure_ = sqlite3_errmsg(connection_.get());
+}
+
+std::string PrefsDatabase::TakeStorageFailure() {
+  if (storageFailure_.empty()) return {};
+  storageFailureTaken_ = true;
+  return std::exchange(storageFailure_, {});
 }
 
 std::vector<PrefEntry> PrefsDatabase::List() {
@@ -368,6 +380,7 @@ bool PrefsDatabase::Transact(const std::function<bool()>& writes) {
   }
   inTransaction_ = false;
   if (Execute("COMMIT")) return true;
+  NoteStorageFailure();
   rollBack();
   return false;
 }

@@ -56,6 +56,10 @@ class PrefsDatabase {
 
   bool Transact(const std::function<bool()>& writes);
 
+  // The reason of the first write the file could not keep (a full disk, a file gone read-only), once;
+  // empty before, and after it was taken.
+  std::string TakeStorageFailure();
+
  private:
   explicit PrefsDatabase(Connection connection);
   // The store on a checked connection, its statements prepared.
@@ -66,6 +70,7 @@ class PrefsDatabase {
   // Runs a write statement (already bound); inside a transaction the first failure spoils the rest.
   bool RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key);
   bool Execute(const char* sql);
+  void NoteStorageFailure();
 
   // Declared first so that it is closed after the statements are finalized.
   Connection connection_;
@@ -77,6 +82,8 @@ class PrefsDatabase {
   Statement list_;
   bool inTransaction_ = false;
   bool transactionFailed_ = false;
+  std::string storageFailure_;
+  bool storageFailureTaken_ = false;
 };
 
 struct OpenResult {

@@ -11,6 +11,7 @@
 #include "runtime/log/debug.h"
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/prefs_store.h"
+#include "support/failing_writes.h"
 #include "support/temp_dir.h"
 
 namespace rt {
@@ -228,6 +229,25 @@ TEST_F(PlayerPrefsTest, FailedTransactionKeepsNoneOfItsWrites) {
     EXPECT_FALSE(prefs.HasKey("after"));
     EXPECT_EQ(prefs.GetInt("/LAUNCH_TIME/"), 1);
   }
+}
+
+// A disk that fills while the game plays: the player is told once, not at every write; a write
+// refused for its value is the game's own fault and tells the player nothing.
+TEST_F(PlayerPrefsTest, AWriteTheFileCannotKeepIsToldOnce) {
+  PlayerPrefs prefs = Open();
+  const LogCapture quiet;
+  EXPECT_FALSE(prefs.SetFloat("/TOTAL_EXPENDITURE/", std::nanf("")));
+  EXPECT_EQ(prefs.TakeWriteFailureNotice(), "");
+  {
+    const testing::FailingWrites full(dir_ / kPrefsFileName, "/COINS/");
+    EXPECT_FALSE(prefs.SetInt("/COINS/", 1));
+    EXPECT_FALSE(prefs.RunInTransaction([&] { return prefs.SetInt("/COINS/", 2); }));
+  }
+  EXPECT_EQ(prefs.TakeWriteFailureNotice(),
+            "Your progress could not be saved (database or disk is full). You can play on, but what you do now "
+            "may not be kept.");
+  EXPECT_EQ(prefs.TakeWriteFailureNotice(), "");
+  EXPECT_TRUE(prefs.SetInt("/COINS/", 3));
 }
 
 TEST_F(PlayerPrefsTest, MovedStoreKeepsWorking) {
