@@ -110,6 +110,9 @@ void GiftPage::Open() {
     if (rt::GameObject* stripe = prop->Find("stripe")) {
       stripe->transform().SetLocalRotation(piece.id == Tessera::ITEM_ID::COL_ITEM ? 90.0f : 0.0f);
     }
+    // The prize springs out of the box.
+    prop->transform().SetLocalScale({PRIZE_START_SCALE, PRIZE_START_SCALE, 1});
+    rt::Tweens::Scale(prop->transform(), 1, PRIZE_SECONDS).SetEase(rt::Ease::OutBack);
   }
   EngineLink::SetGiftData(Tessera::BaseItemData(piece.id, 0, 1));
 }

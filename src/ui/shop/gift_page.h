@@ -24,6 +24,8 @@ class GiftPage final : public PageOf<GiftPage, GamePage> {
   // The page name the gift interstitial is asked about.
   static constexpr std::string_view GIFT_PAGE = "gift";
   static constexpr float CLOSE_SECONDS = 0.2f;
+  static constexpr float PRIZE_SECONDS = 0.4f;
+  static constexpr float PRIZE_START_SCALE = 0.2f;
 
   // What a gift holds: the item id and the picture below "Frame/Prop" that shows it.
   struct GiftPiece {
