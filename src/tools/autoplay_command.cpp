@@ -145,6 +145,59 @@ CLI::App& AutoplayCommand::Declare(CLI::App& cli) {
   return command;
 }
 
+namespace {
+
+// Each level once, in the order given; with --all, the shipped ones (an error when there are none).
+std::optional<std::vector<int32_t>> LevelNumbers(const Console& console, bool all, const std::vector<int32_t>& given) {
+  std::vector<int32_t> numbers;
+  for (const int32_t number : all ? ShippedLevelNumbers() : given) {
+    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);
+  }
+  if (all && numbers.empty()) {
+    console.err << fmt::format("autoplay: no levels found under {}\n", (rt::Resources::Root() / "Levels").string());
+    return std::nullopt;
+  }
+  return numbers;
+}
+
+// Prints every problem (the catalogue's once); true when every level can be played.
+bool AllPlayable(const Console& console, const std::vector<ChosenLevel>& chosen) {
+  bool playable = true;
+  for (size_t i = 0; i < chosen.size(); ++i) {
+    if (i == 0) {
+      PrintProblems(console, chosen[i]);
+    } else {
+      for (const DataProblem& problem : chosen[i].report.problems) {
+        console.err << FormatProblem(chosen[i].report.name, problem) << '\n';
+      }
+    }
+    playable = playable && chosen[i].Playable();
+  }
+  if (!playable) console.err << "autoplay: the levels cannot be played\n";
+  return playable;
+}
+
+// The games of this shard: `count` seeds from `seed` on for each level.
+std::vector<Game> ShardGames(const std::vector<int32_t>& levels, int32_t count, uint32_t seed, const Shard& shard) {
+  std::vector<Game> games;
+  for (const int32_t level : levels) {
+    for (uint32_t index = 0; index < static_cast<uint32_t>(count); ++index) {
+      if (shard.Plays(index)) games.push_back({level, seed + index});
+    }
+  }
+  return games;
+}
+
+bool MakeReplayFolder(const Console& console, const std::string& folder) {
+  if (folder.empty()) return true;
+  std::error_code made;
+  fs::create_directories(folder, made);
+  if (made) console.err << fmt::format("autoplay: cannot make the replay folder {}: {}\n", folder, made.message());
+  return !made;
+}
+
+}  // namespace
+
 int AutoplayCommand::Run(const Console& console) {
   if (!report_.empty()) return Report(console);
   if (!level_.Given() && !all_) {
@@ -162,56 +215,25 @@ int AutoplayCommand::Run(const Console& console) {
   const int32_t jobs = jobs_ > 0 ? jobs_ : static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
   const ResourceScope resources(resources_);
-  std::vector<int32_t> numbers;
-  for (const int32_t number : all_ ? ShippedLevelNumbers() : level_.levels) {
-    if (std::find(numbers.begin(), numbers.end(), number) == numbers.end()) numbers.push_back(number);  // once each
-  }
-  if (all_ && numbers.empty()) {
-    console.err << fmt::format("autoplay: no levels found under {}\n", (rt::Resources::Root() / "Levels").string());
-    return kExitProblems;
-  }
+  const std::optional<std::vector<int32_t>> numbers = LevelNumbers(console, all_, level_.levels);
+  if (!numbers) return kExitProblems;
+  // The chosen levels stand in for the shipped ones while the games are played.
   std::vector<ChosenLevel> chosen;
   if (!level_.file.empty()) {
     chosen.push_back(ChooseLevel(0, level_.file));
   } else {
-    for (const int32_t number : numbers) chosen.push_back(ChooseLevel(number, {}));
+    for (const int32_t number : *numbers) chosen.push_back(ChooseLevel(number, {}));
   }
-  bool rejected = false;
-  for (size_t i = 0; i < chosen.size(); ++i) {
-    if (i == 0) {
-      PrintProblems(console, chosen[i]);  // the catalogue's problems once
-    } else {
-      for (const DataProblem& problem : chosen[i].report.problems) {
-        console.err << FormatProblem(chosen[i].report.name, problem) << '\n';
-      }
-    }
-    rejected = rejected || !chosen[i].Playable();
-  }
-  if (rejected) {
-    console.err << "autoplay: the levels cannot be played\n";
-    return kExitProblems;
-  }
+  if (!AllPlayable(console, chosen)) return kExitProblems;
+  std::vector<int32_t> levels;
   for (ChosenLevel& level : chosen) {
     if (moves_) OverrideMoves(level, *moves_);
     InstallStandIn(level);
+    levels.push_back(level.level);
   }
-  std::vector<int32_t> levels;
-  for (const ChosenLevel& level : chosen) levels.push_back(level.level);
+  if (!MakeReplayFolder(console, replays_)) return kExitProblems;
 
-  std::vector<Game> games;
-  for (const int32_t level : levels) {
-    for (uint32_t index = 0; index < static_cast<uint32_t>(games_); ++index) {
-      if (shard->Plays(index)) games.push_back({level, seed_ + index});
-    }
-  }
-  if (!replays_.empty()) {
-    std::error_code made;
-    fs::create_directories(replays_, made);
-    if (made) {
-      console.err << fmt::format("autoplay: cannot make the replay folder {}: {}\n", replays_, made.message());
-      return kExitProblems;
-    }
-  }
+  const std::vector<Game> games = ShardGames(levels, games_, seed_, *shard);
   std::string error;
   const auto records = PlayInWorkers(
       games.size(), jobs,
