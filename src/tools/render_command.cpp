@@ -1,17 +1,23 @@
 #include "tools/render_command.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "tools/game_picture.h"
+#include "tools/level_file_overlay.h"
+#include "tools/play_pages.h"
+#include "tools/store_lock_option.h"
+#include "tools/tool_output.h"
+#include "tools/ui_touch.h"
 #include "ui/framework/brui_page.h"
 #include "ui/screens/game_screens.h"
-#include "tools/level_file_overlay.h"
-#include "tools/store_lock_option.h"
 
 namespace Tessera::Tools {
 namespace {
@@ -53,10 +59,34 @@ bool AnyPageArriving() {
   return false;
 }
 
-// The picture stepped for `seconds` (and the page opened then, once it has arrived), drawn into `out`;
-// `what` names it in the line written.
+void WaitForArrival(GamePicture& picture) {
+  picture.Advance(kPageArrival);
+  for (double waited = kPageArrival; waited < kLongestArrival && AnyPageArriving(); waited += kArrivalStep) {
+    picture.Advance(kArrivalStep);
+  }
+}
+
+// Presses each path at its object's centre as a finger would, letting the screens arrive after each
+// press; the trouble with the first path that names nothing there to press, else empty.
+std::string PressAll(GamePicture& picture, const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    // Asking a map for an entry scrolls the entry into view; it is pressed where it comes to rest.
+    ResolvePath(path);
+    WaitForArrival(picture);
+    const PathTarget target = ResolvePath(path);
+    if (target.object == nullptr) return fmt::format("cannot press {}: {}", QuotedText(path), target.problem);
+    const std::optional<rt::Vec2> centre = target.visible ? ScreenCentreOf(*target.object) : std::nullopt;
+    if (!centre) return fmt::format("cannot press {}: it is not showing", QuotedText(path));
+    picture.game().Tap(*centre);
+    WaitForArrival(picture);
+  }
+  return {};
+}
+
+// The picture stepped for `seconds` (and the page opened then, and the presses, once each has arrived),
+// drawn into `out`; `what` names it in the line written.
 int Draw(const Console& console, GamePicture* picture, PictureSize size, double seconds, const std::string& page,
-         std::string what, const std::string& out) {
+         const std::vector<std::string>& presses, std::string what, const std::string& out) {
   if (picture == nullptr) return kExitProblems;
   picture->Advance(seconds);
   if (!page.empty()) {
@@ -64,18 +94,21 @@ int Draw(const Console& console, GamePicture* picture, PictureSize size, double 
       console.err << fmt::format("render: there is no page \"{}\"\n", page);
       return kExitProblems;
     }
-    picture->Advance(kPageArrival);
-    for (double waited = kPageArrival; waited < kLongestArrival && AnyPageArriving(); waited += kArrivalStep) {
-      picture->Advance(kArrivalStep);
-    }
+    WaitForArrival(*picture);
     what = fmt::format("{} over {}", page, what);
   }
+  if (const std::string trouble = PressAll(*picture, presses); !trouble.empty()) {
+    console.err << "render: " << trouble << "\n";
+    return kExitProblems;
+  }
+  const std::string after =
+      presses.empty() ? "" : fmt::format("; pressed {}, showing {}", presses.size(), fmt::join(ShownPages(), ", "));
   const rt::sdl::PixelImage image = picture->Render();
   if (!image.SavePng(out)) {
     console.err << fmt::format("render: cannot write {}\n", out);
     return kExitProblems;
   }
-  console.out << fmt::format("{} ({} x {}, {} at {} s)\n", out, size.width, size.height, what, seconds);
+  console.out << fmt::format("{} ({} x {}, {} at {} s{})\n", out, size.width, size.height, what, seconds, after);
   return kExitOk;
 }
 #endif
@@ -95,6 +128,12 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
       ->type_name("SECONDS");
   command.add_option("--page", page_, "Open this page by class name at that moment (IAPPage, GiftPage, ...)")
       ->type_name("NAME");
+  command
+      .add_option("--press", presses_,
+                  "Then press this object as a finger would, PAGE/CHILD/PATH as in play (may be given again; "
+                  "pressed in order, each once the screens have arrived)")
+      ->check(NotEmpty())
+      ->type_name("PATH");
   AddSeedOption(command, seed_);
   AddResourcesOption(command, resources_);
   command
@@ -127,7 +166,7 @@ int RenderCommand::Run(const Console& console) {
   if (!dataDir_.empty() && !LockStoreIn(console, "render", dataDir_, storeLock)) return kExitProblems;
   if (home_) {
     const auto picture = GamePicture::StartHome(*size, seed_, dataDir_, console.err);
-    return Draw(console, picture.get(), *size, at_, page_, "the home screen", out_);
+    return Draw(console, picture.get(), *size, at_, page_, presses_, "the home screen", out_);
   }
   ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
   PrintProblems(console, chosen);
@@ -137,7 +176,7 @@ int RenderCommand::Run(const Console& console) {
   }
   InstallStandIn(chosen);
   const auto picture = GamePicture::Start(chosen.level, *size, seed_, dataDir_, console.err);
-  return Draw(console, picture.get(), *size, at_, page_, fmt::format("level {}", chosen.level), out_);
+  return Draw(console, picture.get(), *size, at_, page_, presses_, fmt::format("level {}", chosen.level), out_);
 #else
   console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";
   return kExitUsage;

@@ -1,8 +1,8 @@
 // `tessera-cli render (--level N | --level-file FILE | --home) --out FILE.png [--size WxH] [--at SECONDS]
-// [--page NAME] [--seed S] [--resources DIR] [--data-dir DIR]`: draws the game screen (board, HUD) of a fresh game, or the
-// home screen of the program as it opens, at that moment through SDL's software renderer, without a
-// display, and writes it as a PNG file; with --page, a page opened over it by class name once it has
-// finished arriving.
+// [--page NAME] [--press PATH]... [--seed S] [--resources DIR] [--data-dir DIR]`: draws the game screen (board, HUD) of a
+// fresh game, or the home screen of the program as it opens, at that moment through SDL's software renderer,
+// without a display, and writes it as a PNG file; with --page, a page opened over it by class name once it
+// has finished arriving; with --press, what the presses then lead to, as a player reaches it.
 // Exit 0 when the picture is written, 1 when the level is rejected or nothing could be drawn or written,
 // 2 on a usage error or in a build without the renderer.
 #pragma once
@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tools/command.h"
 #include "tools/game_options.h"
@@ -25,6 +26,7 @@ class RenderCommand : public Command {
   LevelOptions level_;
   bool home_ = false;
   std::string page_;
+  std::vector<std::string> presses_;
   std::string out_;
   std::string size_ = "480x800";
   double at_ = 1.0;

@@ -64,6 +64,11 @@ TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
       {{"--level-file", (Fixtures() / "run" / "win-in-one.txt").string(), "--out", out.string()}, 1,
        "cannot be drawn"},
       {{"--level", "1", "--out", out.string(), "--page", "NoSuchPage"}, 1, "there is no page \"NoSuchPage\""},
+      {{"--level", "1", "--out", out.string(), "--press", "GameWinPage/Frame/Button-next"}, 1,
+       "cannot press \"GameWinPage/Frame/Button-next\": the page \"GameWinPage\" has not been shown"},
+      // The badge that offers the store shows only with no hammer left.
+      {{"--level", "5", "--at", "4", "--out", out.string(), "--press", "GamePlayPage/Banner/hammer/Button-hammer/add"},
+       1, "cannot press \"GamePlayPage/Banner/hammer/Button-hammer/add\": it is not showing"},
 #endif
   };
   for (const Case& c : cases) {
@@ -108,6 +113,12 @@ TEST(RenderCommandTest, WritesThePictureOfALevelFile) {
                               out.string(), "--page", "IAPPage"});
   ASSERT_EQ(store.exitCode, 0) << store.err;
   EXPECT_THAT(store.out, HasSubstr("IAPPage over level 42"));
+
+  // A press leads where a finger would: the pause button opens the pause page over the level.
+  const auto paused = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
+                               out.string(), "--at", "4", "--press", "GamePlayPage/Banner/Button-Pause"});
+  ASSERT_EQ(paused.exitCode, 0) << paused.err;
+  EXPECT_THAT(paused.out, HasSubstr("level 42 at 4 s; pressed 1, showing GamePlayPage, GamePausePage)"));
 
   const auto unwritable = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(),
                                    "--out", (out / "inside-a-file.png").string()});
