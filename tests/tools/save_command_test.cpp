@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "runtime/prefs/player_prefs.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "tool_run.h"
 #include "runtime/prefs/store_lock.h"
@@ -120,6 +121,35 @@ TEST(SaveShow, ShowAndExportOpenTheStoreOnlyToRead) {
   const ToolRun run = RunTool({"save", "show", "--data-dir", dir.Path().string()});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "int     Coins = 120\n");
+}
+
+// A store in a folder the user may only read, as a backup on a read-only medium: shown and exported
+// all the same. Run in a child that gives up root, since root may write anywhere.
+TEST(SaveShow, AStoreTheUserMayOnlyReadIsShownAndExported) {
+  rt::testing::TempDir dir;
+  const fs::path data = dir / "backup";
+  const fs::path out = dir / "out";
+  Fill(data, {{"Coins", 120}});
+  fs::create_directory(out);
+  const auto files = [&] { return std::distance(fs::directory_iterator(data), fs::directory_iterator()); };
+  const auto before = files();
+  fs::permissions(dir.Path(), fs::perms::all);
+  fs::permissions(out, fs::perms::all);
+  fs::permissions(StoreIn(data), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const fs::perms readable = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(data, readable);
+  const int status = rt::testing::RunInChild([&] {
+    if (!rt::testing::BecomeNobody()) return 10;
+    const ToolRun show = RunTool({"save", "show", "--data-dir", data.string()});
+    if (show.exitCode != 0 || show.out != "int     Coins = 120\n") return 11;
+    const ToolRun exported = RunTool({"save", "export", (out / "backup.json").string(), "--data-dir", data.string()});
+    return exported.exitCode == 0 ? 0 : 12;
+  });
+  fs::permissions(data, fs::perms::owner_all);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  EXPECT_NE(ReadFile(out / "backup.json").find("\"Coins\""), std::string::npos);
+  EXPECT_EQ(files(), before) << "nothing is made beside the store";
 }
 
 TEST(SaveExport, WritesOneVersionedDocument) {

@@ -3,6 +3,9 @@
 #include <sqlite3.h>
 #include <unistd.h>  // access: tells an unreadable file from one that merely cannot be opened now
 
+#include <fmt/format.h>
+
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -168,14 +171,32 @@ std::optional<OpenResult> CheckStore(sqlite3* raw, const std::filesystem::path& 
 // closing must not checkpoint anything into it: a file we give up on is moved aside exactly as we
 // found it.
 std::optional<OpenResult> OpenChecked(const std::filesystem::path& path, int flags, Connection& connection,
-                                      int* version) {
+                                      int* version, const std::string& name = {}) {
   sqlite3* raw = nullptr;
-  const int code = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+  const int code = sqlite3_open_v2(name.empty() ? path.c_str() : name.c_str(), &raw, flags, nullptr);
   connection.reset(raw);
   if (code != SQLITE_OK) return Failed(raw, code, path);
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(raw, kBusyTimeoutMilliseconds);
   return CheckStore(raw, path, version);
+}
+
+// The store's file as a URI that SQLite reads as it is, without the shared-memory file a log needs
+// beside it: for a folder the user may only read. Sound only while the log holds nothing.
+std::string ImmutableUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = std::isalnum(byte) != 0 || c == '/' || c == '-' || c == '.' || c == '_' || c == '~';
+    uri += plain ? std::string(1, c) : fmt::format("%{:02X}", byte);
+  }
+  return uri + "?immutable=1";
+}
+
+bool LogHoldsWrites(const std::filesystem::path& path) {
+  std::error_code error;
+  const uintmax_t size = std::filesystem::file_size(std::filesystem::path(path) += "-wal", error);
+  return !error && size > 0;
 }
 
 }  // namespace
@@ -219,9 +240,18 @@ OpenResult PrefsDatabase::OpenFileReadOnly(const std::filesystem::path& path) {
   // Closing never checkpoints here (OpenChecked): nothing of the game's is written, not even its log.
   Connection connection;
   int version = 0;
-  if (std::optional<OpenResult> failure = OpenChecked(path, SQLITE_OPEN_READONLY, connection, &version)) {
-    return std::move(*failure);
+  std::optional<OpenResult> failure = OpenChecked(path, SQLITE_OPEN_READONLY, connection, &version);
+  // Reading a store kept with a log needs to make the log's shared-memory file beside it. In a folder
+  // the user may only read that is impossible, and needless while the log holds nothing.
+  const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
+  if (failure && failure->failure == OpenFailure::Unavailable && ::access(folder.c_str(), W_OK) != 0) {
+    if (LogHoldsWrites(path)) {
+      failure->reason += "; its log holds writes that cannot be read without write access to " + folder.string();
+    } else {
+      failure = OpenChecked(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, connection, &version, ImmutableUri(path));
+    }
   }
+  if (failure) return std::move(*failure);
   if (version == 0) return Failed(OpenFailure::Unavailable, "it holds no store yet (the game has not written it)");
   return Prepared(std::move(connection));
 }

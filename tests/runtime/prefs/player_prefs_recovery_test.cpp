@@ -19,6 +19,7 @@
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/player_prefs.h"
 #include "runtime/time/clock.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 
 namespace rt {
@@ -54,16 +55,6 @@ void EditDatabase(const fs::path& path, const char* sql) {
   sqlite3_close(database);
 }
 
-// Runs `body` in a forked child and returns its wait status; the child exits with body's result.
-int RunInChild(const std::function<int()>& body) {
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) _exit(body());
-  int status = 0;
-  waitpid(child, &status, 0);
-  return status;
-}
-
 bool LoggedErrorNaming(const LogCapture& log, const fs::path& first, const fs::path& second) {
   for (const LogLine& line : log.Lines()) {
     if (line.level == LogLevel::Error && line.text.find(first.string()) != std::string::npos &&
@@ -90,7 +81,7 @@ class PrefsRecoveryTest : public ::testing::Test {
 };
 
 TEST_F(PrefsRecoveryTest, WritesSurviveTheWriterBeingKilled) {
-  const int status = RunInChild([&] {
+  const int status = testing::RunInChild([&] {
     PlayerPrefs prefs = Open();
     const bool stored = prefs.SetInt("/COINS/", 725) && prefs.SetFloat("/TOTAL_EXPENDITURE/", 4.99f) &&
                         prefs.SetString("CURRENT_TIME_LIMIT_HOTSALE_TYPE", "gift3") &&
@@ -255,9 +246,8 @@ TEST_F(PrefsRecoveryTest, ReadOnlyFolderFallsBackToMemoryAndTouchesNothing) {
     fs::permissions(folder, kReadOnly);
   }
 
-  const int status = RunInChild([&] {
-    constexpr uid_t kNobody = 65534;
-    if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) return 10;
+  const int status = testing::RunInChild([&] {
+    if (!testing::BecomeNobody()) return 10;
     int failures = 0;
     for (const fs::path& path : {damaged, sound}) {
       LogCapture log;
