@@ -7,6 +7,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "engine/level_manager.h"
 #include "progress/hot_sale_helper.h"
 #include "progress/init_script.h"
 #include "runtime/render/sprite.h"
@@ -67,13 +68,16 @@ TEST_F(OfferPagesTest, TheOfferSentAfterTheShowIsTheOneOnTheScreenAndOnSale) {
 }
 
 TEST_F(OfferPagesTest, ASaleAnsweredAfterThePlayerClosedTheOfferLeavesTheScreensAlone) {
+  LevelManager::Instance().SetGameState(GameState::GAME_LEVEL_PAGE);  // the offer is over the map
   NewComerPackagePage& page = OpenOffer("gift2");
   Tap(page, "Frame/Buttons/Button-buy");
   Tap(page, "Frame/Buttons/Button-close");
   ASSERT_FALSE(page.isActive());
+  EXPECT_EQ(journal.Count("GAME_LEVEL_PAGE_ONFOCUS"), 1u) << "closing it gives the map the back key";
   journal.names.clear();
   RecordingNativeBridge::InjectCallback(R"({"ID":40,"stringValue":"gift2","stringValue2":"o1"})");
   game_.Advance(0.5f);
+  page.Hide();  // hidden already: nothing to fade, nothing to hand back
   EXPECT_EQ(journal.Count("BUY_HOTSALE_COMPLETE"), 1u);
   EXPECT_EQ(journal.Count("GAME_LEVEL_PAGE_ONFOCUS"), 0u);
   EXPECT_FALSE(page.isActive());
