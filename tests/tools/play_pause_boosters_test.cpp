@@ -1,6 +1,6 @@
 // The pages over a level being played, through `tessera-cli play`: the pause page's sound switches, the
-// booster store at the most a player may hold, and the back key on every page that ends or interrupts a
-// level.
+// booster store at the most a player may hold, the back key on every page that ends or interrupts a
+// level, and on the reward toast.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -102,6 +102,20 @@ TEST(PlayPauseAndBoosters, TheBackKeyLeavesEveryPageOverALevelAsItIs) {
     EXPECT_EQ(run.End()["pages"], pages[0]["pages"]);
     EXPECT_THAT(run.SdkIds(), testing::Not(testing::Contains(33))) << "no exit dialog";
   }
+}
+
+TEST(PlayPauseAndBoosters, TheBackKeyOverAClaimedRewardsToastGoesHomeWithoutIt) {
+  const PlayerFolder player({{"/CURRENT_LEVEL/", 3}, {"/FIRST_PLAY/", 1}});
+  const PlayRun run = RunPlay(kPlay +
+                                  "press LoginRewardPage/Frame/Button-claim\n"
+                                  "pages\n"
+                                  "back\n"
+                                  "prefs\n",
+                              {"--data-dir", player.Path()});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.Events("pages").at(0)["pages"], testing::ElementsAre("GameLevelPage", "GetPropPage"));
+  EXPECT_EQ(run.End()["pages"], json::array({"LoginPage"}));
+  EXPECT_EQ(run.Events("prefs").at(0)["keys"]["/COINS/"], 100) << "the reward was kept";
 }
 
 }  // namespace

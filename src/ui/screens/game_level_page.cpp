@@ -41,6 +41,7 @@ constexpr std::string_view kPage = "GameLevelPage";
 constexpr std::string_view kScrollView = "LevelRoot/Scroll View";
 constexpr std::string_view kEntryPrefix = "level:";
 constexpr std::string_view kDailyRewardPage = "LoginRewardPage";
+constexpr std::string_view kRewardToastPage = "GetPropPage";
 constexpr std::string_view kOfferPage = "NewComerPackagePage";
 // The level debug mode's buttons and the offer package each opens.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTestButtons = {{
@@ -170,9 +171,11 @@ void GameLevelPage::OnMessage(const IMessage& message) {
 
 void GameLevelPage::OnBackClick() {
   Hide();
-  // The daily reward stays open for the next visit, but not over the home screen.
+  // The daily reward stays open for the next visit, but neither it nor the toast of a claimed one
+  // stays over the home screen.
   for (const auto& [key, page] : allPages()) {
-    if (page->name() == kDailyRewardPage && page->isActive()) page->Hide();
+    const bool mapsOwn = page->name() == kDailyRewardPage || page->name() == kRewardToastPage;
+    if (mapsOwn && page->isActive()) page->Hide();
   }
   GlobalDelegate::OnButtonClick();
   AppFacade::Instance().SendMessageCommand(NotiConst::SHOW_HOME_PAGE, std::any(true));
