@@ -1,5 +1,6 @@
 #include "ui/shop/gift_page.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "runtime/ui/text.h"
 #include "ui/screens/engine_link.h"
 #include "ui/screens/game_play_page.h"
+#include "ui/screens/start_game_command.h"
 #include "ui/screens/view_children.h"
 
 namespace Bramble::UI {
@@ -82,7 +84,7 @@ void GiftPage::OnMessage(const IMessage& message) {
 }
 
 void GiftPage::OnGetClick() {
-  if (Tessera::ADState::IsEditor() || Tessera::ADState::hasInterstitialGift(GIFT_PAGE)) {
+  if (Tessera::ADState::IsEditor() || Tessera::ADState::hasInterstitialGift(StartGameCommand::GIFT_PAGE)) {
     SDKManager::CallSDK(Tessera::SDKID::showInterstitialGift);
     Open();
     if (rt::Button* button = giftButton_.Get()) button->interactable = false;

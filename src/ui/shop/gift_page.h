@@ -21,8 +21,6 @@ namespace Bramble::UI {
 
 class GiftPage final : public PageOf<GiftPage, GamePage> {
  public:
-  // The page name the gift interstitial is asked about.
-  static constexpr std::string_view GIFT_PAGE = "gift";
   static constexpr float CLOSE_SECONDS = 0.2f;
   static constexpr float PRIZE_SECONDS = 0.4f;
   static constexpr float PRIZE_START_SCALE = 0.2f;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 
 #include "app/app_facade.h"
 #include "app/global_delegate.h"
