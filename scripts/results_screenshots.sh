@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Pictures of the booster store and the reward toast for docs/screenshots, drawn headless by
-# `tessera-cli render` as a player reaches them, from players made by `tessera-cli save import`
-# and `tessera-cli play`:
+# Pictures of the pages that end or interrupt a level for docs/screenshots, drawn headless by
+# `tessera-cli render` over level 7 at 4 s, each opened as it opens itself:
+#   results-game-win.png, results-game-free.png, results-game-failed.png, results-game-pause.png,
+#   results-rate.png
+# and of the booster store and the reward toast as a player reaches them, from players made by
+# `tessera-cli save import` and `tessera-cli play`:
 #   results-boosters.png       the store a booster button opens with none of it left, during level 5
 #   results-booster-bought.png the toast of the three hammers just bought, over the store
 #   results-rewards.png        the toast of the seventh day's login reward, two items in its grid
@@ -18,6 +21,11 @@ mkdir -p "$out"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+for shot in game-win:GameWinPage game-free:GameFreePage game-failed:GameFailedPage game-pause:GamePausePage \
+  rate:RatePage; do
+  "$cli" render --level 7 --at 4 --page "${shot#*:}" --out "$out/results-${shot%%:*}.png"
+done
 
 # A player at level 5 with 420 coins, no hammers, two crosses and a colourful piece.
 cat >"$work/boosters.json" <<'JSON'
