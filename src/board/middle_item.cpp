@@ -1,11 +1,14 @@
 #include "board/middle_item.h"
 
+#include <algorithm>
 #include <any>
+#include <array>
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
 #include "app/world_owned.h"
 #include "board/square.h"
+#include "levels/item_id.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
 #include "runtime/tween/tweens.h"
@@ -31,14 +34,15 @@ void MiddleItem::Awake() {
   tipsTween_.Pause();
 }
 
-bool MiddleItem::CanNoMoreMatchSwitch() const { return id() == 15 || id() == 0; }
+bool MiddleItem::CanNoMoreMatchSwitch() const { return id() == ITEM_ID::BUBBLE_ITEM || id() == ITEM_ID::MATCH_ITEM; }
 
 bool MiddleItem::IsSpecial() const {
-  const int32_t item = id();
-  return item == 0 || item == 15 || item == 16 || item == 17;
+  constexpr std::array kIds = {ITEM_ID::MATCH_ITEM, ITEM_ID::BUBBLE_ITEM, ITEM_ID::ADD_5_MOVES_ITEM,
+                               ITEM_ID::REMAIN_ITEM};
+  return std::find(kIds.begin(), kIds.end(), id()) != kIds.end();
 }
 
-bool MiddleItem::IsNormal() const { return id() != 0; }
+bool MiddleItem::IsNormal() const { return id() != ITEM_ID::MATCH_ITEM; }
 
 void MiddleItem::ShowTips() { tipsTween_.Restart(true); }
 

@@ -7,6 +7,7 @@
 #include "engine/ai.h"
 #include "engine/ai_patterns.h"
 #include "engine/level_manager.h"
+#include "levels/item_id.h"
 
 namespace Tessera {
 
@@ -86,7 +87,7 @@ bool AI::CheckSquaresCanGenMatch(const Square* moveHere, const Square* moveThis,
                                  const Square* match2) const {
   if (PieceOn(moveHere) == nullptr) return false;
   for (const MatchItem* piece : {PieceOn(moveThis), PieceOn(match1), PieceOn(match2)}) {
-    if (piece == nullptr || piece->id() != 0) return false;
+    if (piece == nullptr || piece->id() != ITEM_ID::MATCH_ITEM) return false;
   }
   if (moveHere->CoverItem() != nullptr || moveThis->CoverItem() != nullptr) return false;
   return moveHere->CanSwitchWith(moveThis);

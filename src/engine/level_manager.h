@@ -19,6 +19,7 @@
 #include "board/square_grid.h"
 #include "board/square_map.h"
 #include "engine/game_data.h"
+#include "engine/match_type.h"
 #include "levels/game_enums.h"
 #include "levels/item_enums.h"
 #include "levels/level_data.h"
@@ -260,11 +261,10 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   // The lines through the two swapped squares go, each making its special on its own square; with
   // none the pieces move back. Always true.
   bool FindSwitchMatch(Square& beSelect, Square& beSwitch);
-  // 0 no match, 1 three, 2 a vertical four, 3 a horizontal four, 4 five in a line or seven or more,
-  // 5 five or six not in a line.
-  static int32_t CheckMatchType(const std::vector<Square*>& squarelist);
-  // Destroys the group; types 2-5 put their special on `target`, in its piece's colour.
-  void HandleMatchType(const std::vector<Square*>& squarelist, Square& target, int32_t type);
+  // What the group makes (match_type.h).
+  static MatchType CheckMatchType(const std::vector<Square*>& squarelist);
+  // Destroys the group; the types that make a special put it on `target`, in its piece's colour.
+  void HandleMatchType(const std::vector<Square*>& squarelist, Square& target, MatchType type);
   // False for an empty list; otherwise whether all share the first square's row / column.
   static bool InTheSameRow(const std::vector<Square*>& squarelist);
   static bool InTheSameCol(const std::vector<Square*>& squarelist);

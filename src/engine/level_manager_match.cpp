@@ -40,13 +40,13 @@ EliminateType CombinationOf(int32_t selected, int32_t partner) {
 }
 
 // The special piece a swap's group of this match type becomes.
-int32_t SpecialIdOf(int32_t type) {
+int32_t SpecialIdOf(MatchType type) {
   switch (type) {
-    case 2:
+    case MatchType::ROW_STRIPE:
       return ITEM_ID::ROW_ITEM;
-    case 3:
+    case MatchType::COL_STRIPE:
       return ITEM_ID::COL_ITEM;
-    case 4:
+    case MatchType::COLORFUL:
       return ITEM_ID::COLORFUL_ITEM;
     default:
       return ITEM_ID::BOMB_ITEM;
@@ -133,9 +133,9 @@ void LevelManager::SpendMove() {
 bool LevelManager::FindSwitchMatch(Square& beSelect, Square& beSwitch) {
   const std::vector<Square*> g1 = beSelect.FindMatchAround(FindSeparating::NONE, 3);
   const std::vector<Square*> g2 = beSwitch.FindMatchAround(FindSeparating::NONE, 3);
-  const int32_t t1 = CheckMatchType(g1);
-  const int32_t t2 = CheckMatchType(g2);
-  if (t1 == 0 && t2 == 0) {
+  const MatchType t1 = CheckMatchType(g1);
+  const MatchType t2 = CheckMatchType(g2);
+  if (t1 == MatchType::NONE && t2 == MatchType::NONE) {
     SetGameState(GameState::RESWITCHING);
     HandleItemReSwitch(&beSelect, &beSwitch);
     return true;
@@ -153,14 +153,14 @@ bool LevelManager::FindSwitchMatch(Square& beSelect, Square& beSwitch) {
   return true;
 }
 
-int32_t LevelManager::CheckMatchType(const std::vector<Square*>& squarelist) {
+MatchType LevelManager::CheckMatchType(const std::vector<Square*>& squarelist) {
   const bool inOneRow = InTheSameRow(squarelist);
-  return static_cast<int32_t>(MatchTypeOf(squarelist.size(), inOneRow || InTheSameCol(squarelist), inOneRow));
+  return MatchTypeOf(squarelist.size(), inOneRow || InTheSameCol(squarelist), inOneRow);
 }
 
-void LevelManager::HandleMatchType(const std::vector<Square*>& squarelist, Square& target, int32_t type) {
-  if (type <= 0) return;
-  if (type == 1) {
+void LevelManager::HandleMatchType(const std::vector<Square*>& squarelist, Square& target, MatchType type) {
+  if (type == MatchType::NONE) return;
+  if (type == MatchType::LINE) {
     DestroyByMatchItems(squarelist);
     return;
   }

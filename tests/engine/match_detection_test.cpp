@@ -32,19 +32,19 @@ TEST_F(Detection, TheShapeOfAGroupGivesItsMatchType) {
   struct Case {
     const char* shape;
     Cells cells;
-    int32_t type;
+    MatchType type;
   };
   const std::vector<Case> cases = {
-      {"nothing", {}, 0},
-      {"two", {{0, 0}, {0, 1}}, 0},
-      {"three", {{0, 0}, {0, 1}, {0, 2}}, 1},
-      {"vertical four", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, 2},
-      {"horizontal four", {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, 3},
-      {"five in a row", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, 4},
-      {"six in a column", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, 4},
-      {"T of five", {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {0, 2}}, 5},
-      {"L of six", {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {2, 2}, {2, 3}}, 5},
-      {"group of seven", {{2, 2}, {1, 2}, {0, 2}, {2, 0}, {2, 1}, {2, 3}, {2, 4}}, 4},
+      {"nothing", {}, MatchType::NONE},
+      {"two", {{0, 0}, {0, 1}}, MatchType::NONE},
+      {"three", {{0, 0}, {0, 1}, {0, 2}}, MatchType::LINE},
+      {"vertical four", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, MatchType::ROW_STRIPE},
+      {"horizontal four", {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, MatchType::COL_STRIPE},
+      {"five in a row", {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, MatchType::COLORFUL},
+      {"six in a column", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}, MatchType::COLORFUL},
+      {"T of five", {{0, 1}, {1, 1}, {2, 1}, {0, 0}, {0, 2}}, MatchType::BOMB},
+      {"L of six", {{2, 0}, {1, 0}, {0, 0}, {2, 1}, {2, 2}, {2, 3}}, MatchType::BOMB},
+      {"group of seven", {{2, 2}, {1, 2}, {0, 2}, {2, 0}, {2, 1}, {2, 3}, {2, 4}}, MatchType::COLORFUL},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LevelManager::CheckMatchType(Squares(c.cells)), c.type) << c.shape;
