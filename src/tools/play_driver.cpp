@@ -224,8 +224,9 @@ class ProgramDriver final : public ScriptRunner {
 
   bool Press(const ScriptCommand& command) {
     PathTarget target = ResolvePath(command.text);
-    // The page may have scrolled its child into view: let that come to rest, then look again.
-    if (target.page != nullptr && target.object != nullptr) {
+    // The page may have scrolled its child into view: let that come to rest, then look again. A quick
+    // finger touches where the child is now.
+    if (!command.nowait && target.page != nullptr && target.object != nullptr) {
       if (!StepUntil([&] { return !target.page->IsAnimating(); })) return false;
       target = ResolvePath(command.text);
     }
@@ -247,7 +248,7 @@ class ProgramDriver final : public ScriptRunner {
     }
     headless_->Tap(*centre);
     Flush();
-    return Settle();
+    return command.nowait ? !OutOfTime() : Settle();
   }
 
   bool Read(const ScriptCommand& command) {

@@ -86,8 +86,13 @@ std::vector<std::string> ShownPages() {
 
 bool AnyPageAnimating() {
   if (HomeShown() && rt::Tweens::IsAnimating(*HomeScreenView())) return true;
-  const std::vector<BRUIPage*> pages = ShownPageObjects();
-  return std::any_of(pages.begin(), pages.end(), [](const BRUIPage* page) { return page->IsAnimating(); });
+  // A page shown with its view held back (the continue offer waits for the board to settle) is on its
+  // way as much as one that is fading in.
+  const auto& pages = BRUIPage::allPages();
+  return std::any_of(pages.begin(), pages.end(), [](const auto& entry) {
+    const BRUIPage& page = *entry.second;
+    return (PageShown(page) || page.isActived()) && page.IsAnimating();
+  });
 }
 
 PathTarget ResolvePath(std::string_view path) {

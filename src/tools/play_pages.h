@@ -28,7 +28,8 @@ rt::GameObject* HomeScreenView();
 // within a layer in drawing order.
 std::vector<std::string> ShownPages();
 
-// Whether a shown page (or the home screen) is still fading, popping, sliding or revealing.
+// Whether a shown page (or the home screen) is still fading, popping, sliding or revealing, or a page
+// the game has shown is still holding its view back until it may appear.
 bool AnyPageAnimating();
 
 // What a path names.

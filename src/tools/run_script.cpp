@@ -55,6 +55,9 @@ enum Dialects : unsigned { kRun = 1, kPlay = 2, kBoth = kRun | kPlay };
 // Commands whose argument is the rest of the line, spaces and all (a child path, a JSON text).
 constexpr size_t kRestOfLine = static_cast<size_t>(-1);
 
+// The word after a quick press's path.
+constexpr std::string_view kNoWait = "nowait";
+
 struct Shape {
   std::string_view verb;
   ScriptVerb kind;
@@ -65,7 +68,7 @@ struct Shape {
 
 // In the order the help lists them.
 constexpr Shape kShapes[] = {
-    {"press", ScriptVerb::Press, kRestOfLine, "press PAGE/CHILD/PATH", kPlay},
+    {"press", ScriptVerb::Press, kRestOfLine, "press PAGE/CHILD/PATH [nowait]", kPlay},
     {"back", ScriptVerb::Back, 0, "back", kPlay},
     {"swap", ScriptVerb::Swap, 4, "swap R1 C1 R2 C2", kBoth},
     {"drag", ScriptVerb::Drag, 4, "drag R1 C1 R2 C2", kBoth},
@@ -198,7 +201,12 @@ std::string ParseLine(const std::vector<std::string_view>& words, std::string_vi
       if (!json.is_object()) return fmt::format("answer takes a JSON object, found {}", Quoted(command.text));
       return {};
     }
-    command.text = std::string(rest(line));
+    std::string_view path = rest(line);
+    if (shape->kind == ScriptVerb::Press && words.size() > 2 && words.back() == kNoWait) {
+      command.nowait = true;
+      path = Trim(path.substr(0, path.size() - kNoWait.size()));
+    }
+    command.text = std::string(path);
     if (command.text.empty()) return fmt::format("{} takes a path (write: {})", shape->verb, shape->usage);
     return {};
   }

@@ -41,6 +41,7 @@ struct ScriptCommand {
   std::string text;          // press, read: the path; answer: the callback's JSON; avail: the page or empty
   RecordingNativeBridge::Query query = RecordingNativeBridge::Query::HasVideo;  // avail
   bool on = false;                                                               // avail
+  bool nowait = false;  // press: the touch only, the run is not advanced to rest after it
 };
 
 struct ScriptError {

@@ -120,7 +120,7 @@ TEST(HomeScreenPlay, TheBackKeyAsksForTheExitDialogOnTheHomeScreenAndDoesNothing
   };
   for (const Case& c : {Case{"win-level-1.json", "GameWinPage"}, Case{"lose-level-1.json", "GameFreePage"}}) {
     SCOPED_TRACE(c.page);
-    const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\nsettle\nwait 1\npages\nback\n"
+    const PlayRun run = RunPlay("press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\nsettle\npages\nback\n"
                                 "settle\n",
                                 {"--native", "recording", "--level-file", PlayFixture(c.level)});
     ASSERT_EQ(run.exitCode, 0) << run.err;

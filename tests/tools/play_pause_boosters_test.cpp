@@ -92,7 +92,7 @@ TEST(PlayPauseAndBoosters, TheBackKeyLeavesEveryPageOverALevelAsItIs) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.page);
     const PlayerFolder player({{"/CURRENT_LEVEL/", 7}, {"/FIRST_PLAY/", 1}, {"HAMMERcount", 0}});
-    const PlayRun run = RunPlay(toLevel7 + c.reach + "pages\nback\nwait 1\n",
+    const PlayRun run = RunPlay(toLevel7 + c.reach + "pages\nback\n",
                                 {"--native", "recording", "--data-dir", player.Path(), "--level-file",
                                  player.Level(c.level, 7)});
     ASSERT_EQ(run.exitCode, 0) << run.err;

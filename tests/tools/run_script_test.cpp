@@ -143,10 +143,12 @@ TEST(PlayScript, ReadsTheWholeProgramCommands) {
       "pages\n"
       "read GamePlayPage/Banner/Label Moves\n"
       "prefs\n"
-      "swap 1 2 1 3\n",
+      "swap 1 2 1 3\n"
+      "press GameLevelPage/Scroll View  nowait   # a quick finger\n"
+      "press nowait\n",
       ScriptDialect::Play);
   ASSERT_TRUE(script.errors.empty()) << script.errors.front().message;
-  ASSERT_EQ(script.commands.size(), 14u);
+  ASSERT_EQ(script.commands.size(), 16u);
   EXPECT_EQ(script.commands[0].verb, ScriptVerb::Press);
   EXPECT_EQ(script.commands[0].text, "LoginPage/Buttons/Button-Play");
   EXPECT_EQ(script.commands[1].text, "GameLevelPage/level:12");
@@ -167,6 +169,11 @@ TEST(PlayScript, ReadsTheWholeProgramCommands) {
   EXPECT_EQ(script.commands[11].text, "GamePlayPage/Banner/Label Moves") << "a child name may have spaces";
   EXPECT_EQ(script.commands[12].verb, ScriptVerb::Prefs);
   EXPECT_EQ(script.commands[13].verb, ScriptVerb::Swap);
+  EXPECT_FALSE(script.commands[0].nowait);
+  EXPECT_EQ(script.commands[14].text, "GameLevelPage/Scroll View");
+  EXPECT_TRUE(script.commands[14].nowait);
+  EXPECT_EQ(script.commands[15].text, "nowait") << "a word alone is the path";
+  EXPECT_FALSE(script.commands[15].nowait);
 }
 
 TEST(PlayScript, EachDialectRefusesTheOthersCommands) {
@@ -192,7 +199,7 @@ TEST_P(PlayScriptErrors, NamesWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Lines, PlayScriptErrors,
     testing::Values(
-        BadLine{"press", "press takes a path (write: press PAGE/CHILD/PATH)"},
+        BadLine{"press", "press takes a path (write: press PAGE/CHILD/PATH [nowait])"},
         BadLine{"read   # nothing", "read takes a path (write: read PAGE/CHILD/PATH)"},
         BadLine{"back now", "back takes 0 arguments, found 1 (write: back)"},
         BadLine{"clock 1d", "expected +N with s, m, h or d (clock +90s, clock +1d), found \"1d\""},

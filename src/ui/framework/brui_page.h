@@ -123,7 +123,8 @@ class BRUIPage : public rt::Object, public IView {
   // True while the page is still arriving or leaving: a tween that will end moves, scales or fades
   // something of its view (fading, popping, sliding). Loops (a pulse, an idle wobble) do not count. A
   // page whose reveal runs in a routine (stars shown one by one, a count running up) overrides it and
-  // returns true until the reveal is over, or'ed with the base answer.
+  // returns true until the reveal is over, or'ed with the base answer. So does a page that was shown
+  // (isActived) but keeps its view hidden until it may appear: it is asked while its view is hidden.
   virtual bool IsAnimating() const;
   // Normal, and HideOther or NeedBack: the page joins the stack.
   bool CheckIfNeedBack() const;

@@ -177,22 +177,22 @@ void GameLevelPage::OnBackClick() {
     const bool mapsOwn = page->name() == kDailyRewardPage || page->name() == kRewardToastPage;
     if (mapsOwn && page->isActive()) page->Hide();
   }
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   AppFacade::Instance().SendMessageCommand(NotiConst::SHOW_HOME_PAGE, std::any(true));
 }
 
 void GameLevelPage::OnCoinsClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (OpenOverMap("IAPPage")) Zaruda::Adjust::ShowPage("iap_page", true);
 }
 
 void GameLevelPage::OnOfferClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (OpenOverMap("TaskSelectPage")) Zaruda::Adjust::ShowPage("show_offer_select_page", true);
 }
 
 void GameLevelPage::OnLocationClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   if (tweening_) return;
   CentreOn(Tessera::InitScript::GetCurrentLevel() - 1);
   StartReveal();
@@ -203,7 +203,7 @@ void GameLevelPage::OnHotSaleClick() {
 }
 
 void GameLevelPage::OnFreeClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   SDKManager::CallSDK(Tessera::SDKID::showOffer);
 }
 

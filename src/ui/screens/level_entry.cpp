@@ -83,7 +83,7 @@ void Level::Refresh() {
 }
 
 void Level::OnButtonClick() {
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   AppFacade::Instance().SendMessageCommand(NotiConst::START_GAME, std::any(RealLevel()));
   Bramble::UI::BRUIPage::ClosePage<Bramble::UI::GameLevelPage>();
 }
