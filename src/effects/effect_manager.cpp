@@ -96,7 +96,6 @@ bool EffectManager::EnsurePools() {
     return false;
   }
   const ItemInfoMap& infos = Data::ItemInfos();
-  std::vector<Warming> plainBursts;
   for (const auto& [id, templates] : itemEffectMap) {
     const auto info = infos.find(id);
     const bool plain = info != infos.end() && info->second.type == "MatchItem";
@@ -104,7 +103,7 @@ bool EffectManager::EnsurePools() {
       const rt::GameObject* loaded = effect.Get();
       if (loaded == nullptr) continue;
       pools->CreatePool(loaded->name(), 0, CRASH_EFFECT_LIMIT, *loaded);
-      (plain ? plainBursts : warm_).push_back({loaded->name(), plain ? WARM_PLAIN_BURSTS : WARM_OTHER_BURSTS});
+      if (plain) warm_.push_back(loaded->name());
     }
   }
   for (const PooledEffect& effect : POOLED_EFFECTS) {
@@ -112,10 +111,12 @@ bool EffectManager::EnsurePools() {
     const rt::GameObject* loaded = found != singles_.end() ? found->second.Get() : nullptr;
     if (loaded == nullptr) continue;
     pools->CreatePool(effect.name, 0, effect.limit, *loaded);
-    warm_.push_back({std::string(effect.name), std::min(effect.limit, WARM_EFFECTS)});
+    // A chain of bombs or stripes plays theirs by the board-full too; they fill after the plain
+    // pieces' bursts (the last in the list fills first).
+    if (effect.name == EffectName::BOMB || effect.name == EffectName::STRIPE) {
+      warm_.emplace(warm_.begin(), effect.name);
+    }
   }
-  // The plain pieces' bursts fill first.
-  warm_.insert(warm_.end(), plainBursts.begin(), plainBursts.end());
   poolsMade_ = true;
   return true;
 }
@@ -145,13 +146,13 @@ void EffectManager::WarmPools() {
   if (pools == nullptr) return;
   int32_t budget = WARM_COPIES_PER_FRAME;
   while (budget > 0 && !warming_.empty()) {
-    const Warming& pool = warming_.back();
-    const int32_t copies = std::min(budget, pool.idle - static_cast<int32_t>(pools->IdleCount(pool.pool)));
+    const std::string& pool = warming_.back();
+    const int32_t copies = std::min(budget, WARM_BURSTS - static_cast<int32_t>(pools->IdleCount(pool)));
     if (copies <= 0) {
       warming_.pop_back();
       continue;
     }
-    pools->Fill(pool.pool, copies);
+    pools->Fill(pool, copies);
     budget -= copies;
   }
 }

@@ -51,12 +51,11 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   // The praise words' layer of the screen root.
   static constexpr std::string_view WORD_ROOT = "UIRoot/WordRoot";
   static constexpr int32_t CRASH_EFFECT_LIMIT = 100;
-  // A board-wide clear bursts every piece at once, and copying an effect is most of such a frame: from
-  // WarmUp on, the pools are filled ahead of need, a few copies a frame, to this many idle copies each
-  // (the plain pieces' bursts most, as every clear has them).
-  static constexpr int32_t WARM_PLAIN_BURSTS = 24;
-  static constexpr int32_t WARM_EFFECTS = 24;
-  static constexpr int32_t WARM_OTHER_BURSTS = 4;
+  // A board-wide clear bursts every piece at once, and copying the bursts is most of such a frame: from
+  // WarmUp on, the pools of the plain pieces' bursts (every clear needs them) and of the bomb and
+  // stripe effects (a chain plays dozens) are filled ahead of need, a few copies a frame, to this many
+  // idle copies each. Only those: every idle copy costs each frame a little.
+  static constexpr int32_t WARM_BURSTS = 24;
   static constexpr int32_t WARM_COPIES_PER_FRAME = 4;
   static constexpr std::string_view SOUND_LIGHTING = "Sounds/sound_lighting";
   static constexpr std::string_view SOUND_CLEAR_EGG = "Sounds/sound_clear_egg";
@@ -128,12 +127,8 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   std::vector<EffectInfo> m_Releaselist;
   std::vector<EffectInfo> m_rmList;
   mutable std::mutex m_ReleaseLock;  // guards m_Releaselist; never held while a callback runs
-  struct Warming {
-    std::string pool;
-    int32_t idle = 0;  // the count it fills to
-  };
-  std::vector<Warming> warm_;     // every pool's warm count, the first to fill last
-  std::vector<Warming> warming_;  // of those, the ones still filling
+  std::vector<std::string> warm_;     // the pools WarmUp fills, the last first
+  std::vector<std::string> warming_;  // of those, the ones still filling
   bool poolsMade_ = false;
   bool reportedNoPools_ = false;
 };

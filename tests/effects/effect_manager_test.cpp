@@ -86,12 +86,13 @@ TEST_F(EffectManagerTest, WarmingUpFillsThePoolsAFewCopiesAFrameBeforeTheyAreNee
   for (int colour = 0; colour <= 5; ++colour) {
     const std::string pool = "effect_piece_" + std::to_string(colour);
     if (pools->HasPool(pool)) {
-      EXPECT_EQ(pools->IdleCount(pool), size_t{EffectManager::WARM_PLAIN_BURSTS}) << pool;
+      EXPECT_EQ(pools->IdleCount(pool), size_t{EffectManager::WARM_BURSTS}) << pool;
     }
   }
-  EXPECT_EQ(pools->IdleCount(EffectName::BOMB), size_t{EffectManager::WARM_EFFECTS});
+  EXPECT_EQ(pools->IdleCount(EffectName::BOMB), size_t{EffectManager::WARM_BURSTS});
+  EXPECT_EQ(pools->IdleCount(EffectName::SAME_02), 0u) << "effects that come a few at a time are not filled";
   effects->PlayParticle(BaseItemData{ITEM_ID::MATCH_ITEM, 0, 0}, {1, 2, 0});
-  EXPECT_EQ(pools->IdleCount("effect_piece_0"), size_t{EffectManager::WARM_PLAIN_BURSTS} - 1);
+  EXPECT_EQ(pools->IdleCount("effect_piece_0"), size_t{EffectManager::WARM_BURSTS} - 1);
   EXPECT_EQ(log().Count(rt::LogLevel::Error), 0u);
 }
 
