@@ -17,6 +17,7 @@ canvas is 480 x 800).
 import argparse
 import math
 import os
+import re
 import struct
 import sys
 
@@ -1278,6 +1279,8 @@ def guide_item(item, x, y, size, defs):
         part_defs, body = colorful_parts()
     elif kind == 'B':
         part_defs, body = bomb_parts(colour, ident='g%d' % colour)
+    elif kind in GUIDE_BLOCKERS:
+        part_defs, body = document_parts(GUIDE_BLOCKERS[kind](colour), 'g' + item)
     else:
         part_defs, body = piece(colour, ident='g%d' % colour)
         if kind in 'Ss':
@@ -1285,6 +1288,30 @@ def guide_item(item, x, y, size, defs):
     if part_defs not in defs:
         defs.append(part_defs)
     return group(body, 'translate(%s %s) scale(%s)' % (n(x), n(y), n(size / CELL)))
+
+
+# The later items in diagrams, by letter and a number (layers, charge or colour): the item pictures
+# themselves, their gradient names kept apart per diagram cell.
+GUIDE_BLOCKERS = {
+    'R': lambda hp: stone_block(hp, 'stone'),
+    'M': lambda hp: stone_block(hp, 'move_stone'),
+    'H': lambda hp: stone_block(hp, 'strong_stone'),
+    'V': lambda _: virus(),
+    'U': bubble,
+    'G': lambda _: exit_piece(2),
+    'F': farm,
+}
+
+
+def document_parts(document, prefix):
+    """The defs and body of a picture this script made, its ids prefixed so that several fit one diagram."""
+    inner = document[document.index('>') + 1:document.rindex('</svg>')].strip()
+    inner = re.sub(r'id="([^"]+)"', lambda m: 'id="%s%s"' % (prefix, m.group(1)), inner)
+    inner = re.sub(r'url\(#([^)]+)\)', lambda m: 'url(#%s%s)' % (prefix, m.group(1)), inner)
+    if inner.startswith('<defs>'):
+        end = inner.index('</defs>')
+        return inner[len('<defs>'):end], inner[end + len('</defs>'):]
+    return '', inner
 
 
 def swap_arrow(a, b, cell):
@@ -1420,7 +1447,54 @@ def guide_pictures():
             [['', '', '1'], ['2', '', '3'], ['', '1', '']], ((0, 1), (1, 1)),
             lambda b: ('', ''.join(bolt(b.centre(1, 1), b.centre(r, c)) for r, c in ((0, 0), (0, 1), (2, 0), (2, 2))) +
                        sparkles(b, [(0, 0), (0, 1), (2, 0), (2, 2)]))),
+        # The later items: a line of three beside the item, and what the line does to it.
+        'guide_stone_layers': beside_line('R3', 'R2'),
+        'guide_sweep_stone': beside_line('M2', 'M1'),
+        'guide_virus': beside_line('V', ''),
+        'guide_farm': beside_line('F1', 'F2'),
+        'guide_fence': guide_diagram(
+            [['3', '1', '0'], ['0', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), fence_bar(b, 1))),
+        'guide_bubble': guide_diagram(
+            [['3', '1', '0'], ['U0', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['U0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, [(1, 0)]))),
+        'guide_plus_moves': guide_diagram(
+            [['3', '1', '0'], ['0', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), plus_five_badge(b))),
+        'guide_hard_stone': guide_diagram(
+            [['3', 'S0', '1'], ['0', '2', '0'], ['2', 'H2', '3']],
+            [['3', '', '1'], ['', '', ''], ['2', 'H1', '3']], ((0, 1), (1, 1)),
+            lambda b: ('', column_beam(b, 1) + sparkles(b, [(2, 1)]))),
+        'guide_crown': guide_diagram(
+            [['3', 'G', '0'], ['0', '0', '1'], ['2', '3', '2']],
+            [['', '', '1'], ['3', 'G', '1'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: ('', sparkles(b, [(1, 1)]))),
     }
+
+
+def beside_line(item, hit):
+    """A line of three made above an item, which takes the hit: `item` before, `hit` after."""
+    return guide_diagram(
+        [['3', '1', '0'], ['0', '0', '1'], ['2', item, '2']],
+        [['3', '1', '1'], ['0', '0', '0'], ['2', hit, '2']], ((0, 2), (1, 2)),
+        lambda b: (line_glow(b, [(1, 0), (1, 1), (1, 2)]), sparkles(b, [(2, 1)])))
+
+
+def fence_bar(board, row):
+    """A fence along the lower border of a diagram row."""
+    y = board.y + (row + 1) * board.cell
+    width = len(board.rows[0]) * board.cell
+    return rect(board.x - 2, y - 3, width + 4, 6, rx=3, fill='#e8b070', stroke='#6a3e10', width=2)
+
+
+def plus_five_badge(board):
+    """The +5 the extra-moves piece gives, over the cleared line."""
+    x, y = board.centre(1, 2)
+    return circle(x, y - board.cell * 0.1, board.cell * 0.42, fill=GOLD, stroke=INK, width=2) + \
+        spark_star(x, y - board.cell * 0.1, board.cell * 0.28, '#ffffff', GOLD_DARK)
 
 
 GUIDE_TEXTS = {
@@ -1432,6 +1506,15 @@ GUIDE_TEXTS = {
     'text_level3_step2': ['Match the bomb to', 'blast all around it!'],
     'text_level4_step1': ['Line up five to make', 'a rainbow piece!'],
     'text_level4_step2': ['Swap the rainbow piece', 'to clear a whole colour!'],
+    'text_stone_layers': ['A line beside a big stone', 'breaks one of its layers!'],
+    'text_fence': ['Fences stop swaps and', 'falls across them!'],
+    'text_virus': ['Clear the virus before', 'it spreads each turn!'],
+    'text_bubble': ['Bubbles change colour:', 'catch them while they fit!'],
+    'text_sweep_stone': ['These stones stop', 'stripes in their tracks!'],
+    'text_plus_moves': ['Clear a +5 piece for', 'five more moves!'],
+    'text_hard_stone': ['Only special pieces crack', 'the top layers of this stone!'],
+    'text_crown': ['Clear below the crown', 'to bring it down!'],
+    'text_farm': ['Hit the farm three times', 'and it hatches new pieces!'],
 }
 
 

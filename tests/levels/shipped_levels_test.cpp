@@ -113,10 +113,14 @@ TEST(ShippedLevels, UseOnlyColoursInPlay) {
       EXPECT_TRUE(random || (piece->color >= 0 && piece->color < data.colorLimit))
           << "Levels/" << level.number << ": middleItems[" << i << "] has colour " << piece->color;
     }
+    // The farm hatches colour 5 whatever the level's colours, so a farm level may ask for it.
+    const bool farm = std::any_of(data.middleItems.begin(), data.middleItems.end(),
+                                  [](const auto& item) { return item && item->id == ITEM_ID::FARM_ITEM; });
     for (const auto& goal : data.targetList) {
       if (!IsColouredPiece(goal.itemData.id)) continue;
-      EXPECT_TRUE(goal.itemData.color >= 0 && goal.itemData.color < data.colorLimit)
-          << "Levels/" << level.number << ": a goal asks for colour " << goal.itemData.color;
+      const int32_t colour = goal.itemData.color;
+      EXPECT_TRUE((colour >= 0 && colour < data.colorLimit) || (farm && colour == 5))
+          << "Levels/" << level.number << ": a goal asks for colour " << colour;
     }
   }
 }

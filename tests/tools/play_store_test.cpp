@@ -60,8 +60,9 @@ class Player {
   rt::testing::TempDir dir_;
 };
 
-// The game's content with quick levels (one swap wins them, as the play fixture's level 1) numbered
-// from 13 to `last`, so that the map goes on past the twelve shipped levels.
+// The game's content with its first twelve levels and quick ones after them (one swap wins them, as
+// the play fixture's level 1) numbered from 13 to `last`. The quick levels are files of their own:
+// writing through a link would overwrite the shipped level of that number.
 class LongerMap {
  public:
   explicit LongerMap(int last) {
@@ -70,8 +71,9 @@ class LongerMap {
       if (entry.path().filename() != "Levels") fs::create_directory_symlink(entry.path(), root() / entry.path().filename());
     }
     fs::create_directory(root() / "Levels");
-    for (const auto& entry : fs::directory_iterator(game / "Levels")) {
-      fs::create_symlink(entry.path(), root() / "Levels" / entry.path().filename());
+    for (int number = 1; number <= 12; ++number) {
+      const std::string file = std::to_string(number) + ".json";
+      fs::create_symlink(game / "Levels" / file, root() / "Levels" / file);
     }
     json level = json::parse(std::ifstream(PlayFixture("win-level-1.json")));
     for (int number = 13; number <= last; ++number) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -212,7 +213,10 @@ TEST(RunCommand, NativeRequestsAreTracedOnlyWithTheRecordingLayer) {
 TEST(RunCommand, LevelFileStandsInOnlyForTheRun) {
   ASSERT_EQ(PlayRun(kWinGame).exitCode, 0);
   rt::Resources::SetRoot(Resources());
-  EXPECT_FALSE(rt::Resources::LoadText("Levels/41").has_value());
+  // The file stood in for level 41; the game's own level 41 is left as it was.
+  const std::string standIn((std::istreambuf_iterator<char>(std::ifstream(RunFixture("win-in-one.json")).rdbuf())),
+                            std::istreambuf_iterator<char>());
+  EXPECT_NE(rt::Resources::LoadText("Levels/41"), standIn);
 }
 
 TEST(RunCommand, PlainTextTraceEndsWithTheResult) {
