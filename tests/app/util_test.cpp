@@ -13,6 +13,7 @@
 
 #include "runtime/log/debug.h"
 #include "runtime/time/clock.h"
+#include "support/source_tree.h"
 
 namespace app_test {
 namespace {
@@ -126,10 +127,7 @@ TEST(DateText, YesterdayOfNewYearsDayIsTheLastDayOfTheYearBefore) {
 }
 
 std::string ReadSourceFile(const std::string& relativePath) {
-  const char* root = std::getenv("TESSERA_SOURCE_DIR");
-  const std::filesystem::path base =
-      root ? std::filesystem::path(root) : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  std::ifstream file(base / relativePath);
+  std::ifstream file(rt::testing::SourceTree() / relativePath);
   std::ostringstream text;
   text << file.rdbuf();
   return text.str();

@@ -28,14 +28,11 @@
 #include "runtime/resources/resources.h"
 #include "runtime/ui/rect_transform.h"
 #include "support/temp_dir.h"
+#include "support/source_tree.h"
 
 namespace effects_test {
 
-inline std::filesystem::path ShippedResources() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR"))
-    return std::filesystem::path(source) / "resources";
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
-}
+using rt::testing::ShippedResources;
 
 // The shipped effects, praise words and catalogue, plus silent sounds of the given names.
 class EffectResources {

@@ -10,6 +10,7 @@
 #include "runtime/core/scene.h"
 #include "runtime/render/camera.h"
 #include "runtime/resources/resources.h"
+#include "support/source_tree.h"
 
 namespace engine_test {
 
@@ -17,10 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path SourceRoot() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return source;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
+using rt::testing::SourceTree;
 
 }  // namespace
 
@@ -53,7 +51,7 @@ void RecordedEliminations::CheckSwitchType(Square& beSelect, Square& beSwitch) {
 }
 
 EngineTest::EngineTest() {
-  rt::Resources::SetRoot(SourceRoot() / "resources");
+  rt::Resources::SetRoot(SourceTree() / "resources");
   Data::Reset();
   LevelRequests::Get().Set(game);
   rt::GameObject& camera = headless.scene().CreateObject("Main Camera");

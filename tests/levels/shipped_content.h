@@ -12,13 +12,11 @@
 #include <string>
 
 #include "levels/item_catalogue.h"
+#include "support/source_tree.h"
 
 namespace levels_test {
 
-inline std::filesystem::path SourceRoot() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return source;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-}
+inline std::filesystem::path SourceRoot() { return rt::testing::SourceTree(); }
 
 inline std::filesystem::path ResourceRoot() { return SourceRoot() / "resources"; }
 

@@ -12,6 +12,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "ui/framework/brui_root.h"
 #include "ui/shop/login_page.h"
+#include "support/source_tree.h"
 
 namespace start_up_test {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ShippedResources() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return fs::path(source) / "resources";
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
-}
+using rt::testing::ShippedResources;
 
 const std::vector<std::string> kListened{"PreloadProgress", "PreloadComplete", "ON_BACK_PRESS", "StartGame",
                                          "ShowHomePage"};

@@ -35,16 +35,14 @@
 #include "ui/screens/game_play_page.h"
 #include "ui/screens/game_win_page.h"
 #include "ui/screens/target_page.h"
+#include "support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace Tessera;
 
-fs::path ShippedResources() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return fs::path(source) / "resources";
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
-}
+using rt::testing::ShippedResources;
 
 class WholeGameTest : public ::testing::Test {
  protected:

@@ -15,6 +15,7 @@
 #include "levels/level_reader.h"
 #include "runtime/render/sprite_renderer.h"
 #include "runtime/resources/resources.h"
+#include "support/source_tree.h"
 
 namespace board_test {
 
@@ -23,10 +24,7 @@ using nlohmann::json;
 
 namespace {
 
-fs::path SourceRoot() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return source;
-  return fs::path(__FILE__).parent_path().parent_path().parent_path();
-}
+using rt::testing::SourceTree;
 
 std::vector<std::string> Cells(const std::string& row) {
   std::istringstream in(row);
@@ -112,7 +110,7 @@ json ToLevelJson(const Sketch& sketch) {
 }
 
 json LoadFixture(std::string_view name) {
-  const fs::path file = fs::path(__FILE__).parent_path().parent_path() / "board" / "fixtures" / name;
+  const fs::path file = SourceTree() / "tests" / "board" / "fixtures" / name;
   std::ifstream in(file);
   if (!in) throw std::runtime_error("no fixture " + file.string());
   return json::parse(in);
@@ -125,7 +123,7 @@ std::shared_ptr<LevelData> FixtureLevel(const json& level) {
 }
 
 BoardFixture::BoardFixture() {
-  rt::Resources::SetRoot(SourceRoot() / "resources");
+  rt::Resources::SetRoot(SourceTree() / "resources");
   Data::Reset();
   BoardRequests::Get().SetMatchEngine(engine);
   BoardRequests::Get().SetEffects(effects);
@@ -140,7 +138,7 @@ BoardFixture::~BoardFixture() {
 
 void BoardFixture::UseScores(const std::map<int32_t, int32_t>& scores) {
   resources_ = std::make_unique<rt::testing::TempDir>();
-  const fs::path shipped = SourceRoot() / "resources";
+  const fs::path shipped = SourceTree() / "resources";
   fs::copy(shipped / "Prefabs", resources_->Path() / "Prefabs", fs::copy_options::recursive);
   fs::create_directories(resources_->Path() / "Config");
   json catalogue = json::parse(std::ifstream(shipped / "Config" / "ItemInfo.json"));

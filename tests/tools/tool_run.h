@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/cli.h"
+#include "support/source_tree.h"
 
 namespace tools_test {
 
@@ -36,11 +37,7 @@ inline ToolRun RunTool(const std::vector<std::string>& args) {
 }
 
 inline std::filesystem::path Fixtures() {
-  const char* source = std::getenv("TESSERA_SOURCE_DIR");
-  const std::filesystem::path root = source != nullptr
-                                         ? std::filesystem::path(source)
-                                         : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-  return root / "tests" / "tools" / "fixtures";
+  return rt::testing::SourceTree() / "tests" / "tools" / "fixtures";
 }
 
 }  // namespace tools_test

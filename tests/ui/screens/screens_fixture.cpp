@@ -22,6 +22,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/text.h"
 #include "ui/framework/brui_root.h"
+#include "support/source_tree.h"
 
 namespace screens_test {
 
@@ -30,10 +31,7 @@ using nlohmann::json;
 
 namespace {
 
-fs::path ShippedResources() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return fs::path(source) / "resources";
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
-}
+using rt::testing::ShippedResources;
 
 // The flying goal piece, for as long as the shipped content has none of its own.
 constexpr std::string_view kCollectTarget = R"({

@@ -16,6 +16,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "runtime/ui/text.h"
 #include "ui/framework/brui_root.h"
+#include "support/source_tree.h"
 
 namespace shop_test {
 
@@ -23,10 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path ShippedResources() {
-  if (const char* source = std::getenv("TESSERA_SOURCE_DIR")) return fs::path(source) / "resources";
-  return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "resources";
-}
+using rt::testing::ShippedResources;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "runtime/input/input.h"
 #include "runtime/render/camera.h"
 #include "runtime/render/sprite_renderer.h"
+#include "support/source_tree.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,9 @@ inline constexpr Color32 kWhite{255, 255, 255, 255};
 inline constexpr Color32 kBlack{0, 0, 0, 255};
 
 // The folder of this suite's pictures.
-inline std::filesystem::path FixtureRoot() { return std::filesystem::path(__FILE__).parent_path() / "fixtures"; }
+inline std::filesystem::path FixtureRoot() {
+  return rt::testing::SourceTree() / "tests/runtime/backend/sdl/fixtures";
+}
 
 // A sprite of one colour, width × height pixels at `pixelsPerUnit`.
 inline SpritePtr Solid(Color32 color, int width = 4, int height = 4, float pixelsPerUnit = 4) {
