@@ -1623,15 +1623,18 @@ def big_star(lit):
     return svg(100, 100, path(polygon_d(points), fill='#d9c9ef', stroke='#9a86bd', width=5))
 
 
-def coin_chip():
-    """The coin counter that opens the store: a pill with a coin at its left and a plus at its right."""
+def coin_chip(plus=True):
+    """The coin counter that opens the store: a pill with a coin at its left and a plus at its right.
+    Without the plus for a page that lays its own plus badge over the pill (the map's, which it shows and
+    hides)."""
     defs = linear('chip', 0, 0, 0, 44, [(0, '#7a4fd8'), (100, '#4b2a8a')]) + linear(
         'chipcoin', 0, 4, 0, 40, [(0, GOLD_LIGHT), (55, GOLD), (100, GOLD_DARK)])
     body = (rect(2, 4, 156, 38, rx=19, fill='url(#chip)', stroke=INK, width=3) +
             circle(22, 22, 18, fill='url(#chipcoin)', stroke='#8a5200', width=3) +
-            circle(22, 22, 11, stroke='#fff1a8', width=2.5) +
-            circle(138, 22, 13, fill='#2fbf5a', stroke='#ffffff', width=2.5) +
-            path('M138,15 L138,29 M131,22 L145,22', stroke='#ffffff', width=4))
+            circle(22, 22, 11, stroke='#fff1a8', width=2.5))
+    if plus:
+        body += (circle(138, 22, 13, fill='#2fbf5a', stroke='#ffffff', width=2.5) +
+                 path('M138,15 L138,29 M131,22 L145,22', stroke='#ffffff', width=4))
     return svg(160, 44, body, defs)
 
 
@@ -1671,6 +1674,7 @@ def result_pictures():
         'UI/star_big_on': big_star(True),
         'UI/star_big_off': big_star(False),
         'UI/coin_chip': coin_chip(),
+        'UI/coin_chip_bare': coin_chip(plus=False),
         'UI/time_bar_back': time_bar(False),
         'UI/time_bar_fill': time_bar(True),
         'UI/arrow': pointer_arrow(),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,7 +33,9 @@
 #include "ui/framework/brui_page.h"
 #include "ui/framework/brui_root.h"
 #include "ui/framework/class_name.h"
+#include "ui/screens/game_level_page.h"
 #include "ui/screens/game_play_page.h"
+#include "ui/screens/game_screens.h"
 #endif
 
 namespace {
@@ -260,6 +263,42 @@ TEST_F(RenderedBoardTest, ShowsEachPieceTheMissingCellAndTheMoves) {
   }
   EXPECT_GT(drawn, 50) << "moves label at (" << low.x << ", " << low.y << ") - (" << high.x << ", " << high.y
                        << ")";
+}
+
+// The map's coin pill carries one plus, the badge the map shows over it: hidden, no plus is left.
+TEST_F(RenderedBoardTest, TheMapsCoinPillShowsOnePlus) {
+  ASSERT_NE(picture_, nullptr) << errors_.str();
+  picture_->Advance(1);
+  ASSERT_TRUE(Bramble::UI::ShowGameScreen("GameLevelPage"));
+  picture_->Advance(1);
+  auto* map = Bramble::UI::BRUIPage::FindPage(Bramble::UI::FullClassName<Bramble::UI::GameLevelPage>());
+  ASSERT_NE(map, nullptr);
+  rt::GameObject* pill = map->gameObject()->Find("Button-coins");
+  rt::GameObject* badge = map->gameObject()->Find("Button-coins/Add");
+  ASSERT_NE(pill, nullptr);
+  ASSERT_NE(badge, nullptr);
+  ASSERT_TRUE(badge->activeInHierarchy());
+  // The first map of the day opens the daily reward over it, dimming the pill: looked at without it.
+  for (const auto& [name, page] : Bramble::UI::BRUIPage::allPages()) {
+    if (page.get() != map && page->isActive()) page->gameObject()->SetActive(false);
+  }
+
+  // The plus badge's green, as the art draws it.
+  const auto greenInPill = [&] {
+    const rt::sdl::PixelImage image = picture_->Render();
+    const auto [low, high] = ScreenRectOf(*pill);
+    int green = 0;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y) {
+      for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+        const rt::Color32 pixel = image.AtScreen(x, y);
+        if (std::abs(pixel.r - 47) < 24 && std::abs(pixel.g - 191) < 24 && std::abs(pixel.b - 90) < 24) ++green;
+      }
+    }
+    return green;
+  };
+  EXPECT_GT(greenInPill(), 100) << "the badge's plus shows";
+  badge->SetActive(false);
+  EXPECT_EQ(greenInPill(), 0) << "a second plus is drawn into the pill itself";
 }
 
 #endif  // TESSERA_HAS_RENDERER
