@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -54,8 +55,6 @@ struct Options {
   int replaySpeed = 1;
 };
 
-// Every frame steps the game by one display frame of 60 Hz, so that a recorded game plays again exactly.
-constexpr float kFrameStep = 1.0f / 60.0f;
 // Frames the end of a replay stays on screen before the window closes.
 constexpr int kFramesAfterReplay = 120;
 
@@ -88,10 +87,10 @@ bool LevelExists(int32_t level) {
 
 #ifdef TESSERA_HAS_WINDOW
 // Records each game into replays/ of the data folder.
-std::unique_ptr<Tessera::ReplayRecorder> RecordGames(const fs::path& dataDir) {
+std::unique_ptr<Tessera::ReplayRecorder> RecordGames(const fs::path& dataDir, float step) {
   return std::make_unique<Tessera::ReplayRecorder>(Tessera::ReplayRecorderSetup{
       .program = Tessera::RecordingProgram("tessera"),
-      .step = kFrameStep,
+      .step = step,
       // Drawn from the program's own source, so that --seed still fixes every game of a session.
       .nextSeed = [] { return static_cast<uint32_t>(rt::Random::Get().Range(0, std::numeric_limits<int>::max())); },
       .keep =
@@ -206,7 +205,9 @@ int Run(const Options& options) {
   Tessera::Program program({.level = options.level, .developer = options.dev});
   if (sim) sim->ShowOnScene();
   if (replay) return ShowReplay(*window, app, program, *replay, options.replaySpeed);
-  const std::unique_ptr<Tessera::ReplayRecorder> recorder = RecordGames(dataDir);
+  // Every frame steps the game by one frame of the display, so that a recorded game plays again exactly.
+  const float step = 1.0f / static_cast<float>(std::max(window->framesPerSecond(), 1));
+  const std::unique_ptr<Tessera::ReplayRecorder> recorder = RecordGames(dataDir, step);
   // The moment the home screen (or the level asked for) is first drawn, for the start-up figure.
   std::optional<double> readyAfter;
   const auto everyFrame = [&](rt::App&) {
@@ -218,7 +219,7 @@ int Run(const Options& options) {
     }
   };
   const rt::sdl::FrameStats stats =
-      window->RunLoop(app, {.fixedStep = kFrameStep, .statsAfter = options.statsAfter, .everyFrame = everyFrame});
+      window->RunLoop(app, {.fixedStep = step, .statsAfter = options.statsAfter, .everyFrame = everyFrame});
   if (options.stats) {
     if (readyAfter) std::printf("ready to play %.0f ms after the program started\n", *readyAfter * 1000);
     std::printf("%s\n", stats.Summary().c_str());

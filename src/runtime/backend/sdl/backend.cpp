@@ -119,6 +119,8 @@ Vec2 Backend::outputSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+int Backend::framesPerSecond() const { return vsync_ ? RefreshRate(window_) : LoopOptions{}.frameCap; }
+
 const std::string& Backend::videoDriver() const { return video_->driver(); }
 
 std::string Backend::rendererName() const {

@@ -84,6 +84,8 @@ class Backend {
   const std::string& videoDriver() const;
   std::string rendererName() const;
   bool hasVsync() const { return vsync_; }
+  // The frames a second the loop shows: the display's refresh rate with vsync, else the frame cap's 60.
+  int framesPerSecond() const;
   bool hasSound() const { return mixer_ != nullptr; }
 
  private:
