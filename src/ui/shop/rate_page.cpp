@@ -46,7 +46,7 @@ void RatePage::Hide() {
 
 void RatePage::OnRateClick() {
   if (fade_.fading()) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   SDKManager::CallSDK(Tessera::SDKID::showMarket);
   Tessera::InitScript::SetFirstShowRate();
   Hide();
@@ -54,14 +54,14 @@ void RatePage::OnRateClick() {
 
 void RatePage::OnLaterClick() {
   if (fade_.fading()) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   Tessera::InitScript::SetFirstShowRate();
   Hide();
 }
 
 void RatePage::OnCloseClick() {
   if (fade_.fading()) return;
-  GlobalDelegate::OnButtonClick();
+  GlobalDelegate::OnButtonClick()();
   Hide();
 }
 

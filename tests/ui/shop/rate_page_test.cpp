@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/global_delegate.h"
 #include "progress/init_script.h"
 #include "progress/progress_state.h"
 #include "runtime/prefs/prefs_store.h"
@@ -19,6 +20,8 @@ TEST_F(RatePageTest, PopsInThenRateAndLaterEndThePromptForGoodAndCloseDoesNot) {
     bool market;    // the store's rating page opens
     bool askAgain;  // the prompt may come after the other level
   } cases[] = {{"Frame/Button-Rate", true, false}, {"Frame/Button-Later", false, false}, {"Frame/Button-Close", false, true}};
+  int clicks = 0;
+  GlobalDelegate::OnButtonClick() = [&clicks] { ++clicks; };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
     rt::Prefs::Get().DeleteAll();  // a player who was never asked
@@ -30,8 +33,10 @@ TEST_F(RatePageTest, PopsInThenRateAndLaterEndThePromptForGoodAndCloseDoesNot) {
     EXPECT_FALSE(page.IsAnimating());
     EXPECT_FLOAT_EQ(At(page, "Frame").transform().localScale().x, 1);
 
+    clicks = 0;
     Tap(page, c.button, 0);
     Tap(page, "Frame/Button-Rate", 0);  // a second answer while it fades is not taken
+    EXPECT_EQ(clicks, 1) << "the answer clicks, the one while it fades does not";
     EXPECT_TRUE(page.isActive()) << "it fades out first";
     game_.Advance(BRUIPage::HIDE_TIME + 0.05f);
     EXPECT_FALSE(page.isActive());
