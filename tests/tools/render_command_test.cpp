@@ -33,7 +33,9 @@
 #include "ui/framework/brui_page.h"
 #include "ui/framework/brui_root.h"
 #include "ui/framework/class_name.h"
+#include "ui/screens/buy_props_page.h"
 #include "ui/screens/game_level_page.h"
+#include "ui/screens/get_prop_page.h"
 #include "ui/screens/game_play_page.h"
 #include "ui/screens/game_screens.h"
 #endif
@@ -299,6 +301,46 @@ TEST_F(RenderedBoardTest, TheMapsCoinPillShowsOnePlus) {
   EXPECT_GT(greenInPill(), 100) << "the badge's plus shows";
   badge->SetActive(false);
   EXPECT_EQ(greenInPill(), 0) << "a second plus is drawn into the pill itself";
+}
+
+// The toast of a booster just bought opens over the booster store, which stays open: nothing of the
+// store's frame, its close button included, may show around the toast.
+TEST_F(RenderedBoardTest, TheBoosterToastHidesTheStoreBehindIt) {
+  ASSERT_NE(picture_, nullptr) << errors_.str();
+  picture_->Advance(kSettled);
+  ASSERT_TRUE(Bramble::UI::ShowGameScreen("BuyPropsPage"));
+  ASSERT_TRUE(Bramble::UI::ShowGameScreen("GetPropPage"));
+  picture_->Advance(1);
+  const auto find = [](const std::string& page, std::string_view path) {
+    auto* shown = Bramble::UI::BRUIPage::FindPage(page);
+    return shown != nullptr ? shown->gameObject()->Find(path) : nullptr;
+  };
+  rt::GameObject* frame = find(Bramble::UI::FullClassName<Bramble::UI::BuyPropsPage>(), "Frame");
+  rt::GameObject* close = find(Bramble::UI::FullClassName<Bramble::UI::BuyPropsPage>(), "Frame/Button-close");
+  rt::GameObject* toast = find(Bramble::UI::FullClassName<Bramble::UI::GetPropPage>(), "Frame");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(close, nullptr);
+  ASSERT_NE(toast, nullptr);
+  ASSERT_TRUE(close->activeInHierarchy());
+  ASSERT_TRUE(toast->activeInHierarchy());
+  const auto [frameLow, frameHigh] = ScreenRectOf(*frame);
+  const auto [closeLow, closeHigh] = ScreenRectOf(*close);
+  const auto [toastLow, toastHigh] = ScreenRectOf(*toast);
+  const rt::sdl::PixelImage shown = picture_->Render();
+  frame->SetActive(false);
+  const rt::sdl::PixelImage bare = picture_->Render();
+
+  // Outside the toast's rectangle (inside it the two frames' soft edges blend).
+  const auto underToast = [&](int x, int y) {
+    return x >= toastLow.x && x < toastHigh.x && y >= toastLow.y && y < toastHigh.y;
+  };
+  int peeking = 0;
+  for (int y = static_cast<int>(std::min(frameLow.y, closeLow.y)); y < std::max(frameHigh.y, closeHigh.y); ++y) {
+    for (int x = static_cast<int>(std::min(frameLow.x, closeLow.x)); x < std::max(frameHigh.x, closeHigh.x); ++x) {
+      if (!underToast(x, y) && !Same(shown.AtScreen(x, y), bare.AtScreen(x, y))) ++peeking;
+    }
+  }
+  EXPECT_EQ(peeking, 0) << "pixels of the store's frame show around the toast";
 }
 
 #endif  // TESSERA_HAS_RENDERER
