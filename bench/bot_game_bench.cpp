@@ -66,7 +66,8 @@ void BM_BotGame(benchmark::State& state) {
   state.counters["win_rate"] = benchmark::Counter(static_cast<double>(wins), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BotGame<BotKind::Greedy>)->Name("BM_GreedyBotGame")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
-// Level 91 has a 20-move limit: the planner's budget is 200 such games in a minute on one core.
-BENCHMARK(BM_BotGame<BotKind::Planner>)->Name("BM_PlannerBotGame")->Arg(91)->Unit(benchmark::kMillisecond);
+// Level 76 (9 x 9, a road, gifts and crowns) has a 20-move limit: the planner's budget is 200 such games
+// in a minute on one core.
+BENCHMARK(BM_BotGame<BotKind::Planner>)->Name("BM_PlannerBotGame")->Arg(76)->Unit(benchmark::kMillisecond);
 
 }  // namespace

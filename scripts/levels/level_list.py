@@ -345,7 +345,7 @@ level(69, mechanic='ice on a ring', purpose='double ice all round a ring',
 level(70, mechanic='countdowns, diamond', purpose='countdowns in the side points of a diamond',
       board=guarded(diamond(9), [(4, 1), (4, 7)], 'T'),
       legend={'T': {'id': COUNTDOWN, 'hp': 15, 'color': 4}},
-      goals=[(COUNTDOWN, 4, 2), (STONE, 0, ALL), (COLOUR, 0, 20)])
+      goals=[(COUNTDOWN, 4, 2), (STONE, 0, ALL), (COLOUR, 0, 35)])
 
 level(71, mechanic='hard stones and oil', purpose='hard stones above an oil floor',
       hard=True,
@@ -380,15 +380,15 @@ level(76, mechanic='gifts and crowns on a road', purpose='exit pieces ride a roa
 level(77, mechanic='sweep stones, locks and ice', purpose='a locked, icy core behind sweep stones',
       hard=True,
       board=paint(full(9, 9), [(3, 3), (3, 5), (5, 3), (5, 5)], 'M'),
-      floor=only(full(9, 9), [(r, c) for r in (3, 4, 5) for c in (3, 4, 5)], 'I'),
-      cover=only(full(9, 9), [(3, 4), (4, 3), (4, 5), (5, 4)], 'L'),
+      floor=only(full(9, 9), [(r, c) for r in range(2, 7) for c in range(2, 7)], 'I'),
+      cover=only(full(9, 9), [(3, 4), (4, 3), (4, 4), (4, 5), (5, 4)], 'L'),
       goals=[(ICE, 0, ALL), (LOCK, 0, ALL), (SWEEP_STONE, 0, ALL)])
 
 level(78, mechanic='bubbles and countdowns', purpose='countdowns among falling bubbles',
       board=guarded(full(9, 9), [(6, 3), (6, 5)], 'T'),
       legend={'T': {'id': COUNTDOWN, 'hp': 15, 'color': 2}},
       defaultGenList=drop(BUBBLE, [0, 1, 2, 3, 4], 3),
-      goals=[(COUNTDOWN, 2, 2), (COLOUR, 2, 20)])
+      goals=[(COUNTDOWN, 2, 2), (COLOUR, 2, 45)])
 
 level(79, mechanic='oil on an hourglass', purpose='oil in both bulbs of an hourglass',
       board=hourglass(9),
@@ -460,7 +460,7 @@ level(92, mechanic='ice everywhere', purpose='double ice under the whole lower h
 level(93, mechanic='countdowns and hard stones', purpose='countdowns under hard stones',
       board=guarded(paint(full(9, 9), [(5, 2), (5, 6)], 'h'), [(6, 2), (6, 6)], 'T'),
       legend={'T': {'id': COUNTDOWN, 'hp': 14, 'color': 1}},
-      goals=[(COUNTDOWN, 1, 2), (HARD_STONE, 0, ALL)])
+      goals=[(COUNTDOWN, 1, 2), (HARD_STONE, 0, ALL), (COLOUR, 4, 30)])
 
 level(94, mechanic='thick stones and farm', purpose='a farm behind thick stones',
       board=paint(paint(full(9, 9), [(7, 4)], 'F'), [(6, 3), (6, 4), (6, 5)], 'R'),

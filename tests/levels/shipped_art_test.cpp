@@ -113,6 +113,19 @@ TEST_F(ShippedArt, ItemPicturesFollowTheCatalogue) {
   }
 }
 
+// A lock never redraws itself (only oil picks a picture by its layers), so its template's renderer
+// must show the picture from the start, or locked pieces look free.
+TEST_F(ShippedArt, CoversThatNeverRedrawShowTheirPictureFromTheTemplate) {
+  const json catalogue = levels_test::ReadResourceJson("Config/ItemInfo.json");
+  for (const auto& [id, entry] : catalogue.items()) {
+    if (entry.at("type") != "CoverItem") continue;
+    const std::string name = entry.at("name").get<std::string>();
+    const json prefab = levels_test::ReadResourceJson("Prefabs/Items/" + name + ".json");
+    const json& renderer = prefab.at("children").at(0).at("children").at(0).at("components").at(0);
+    EXPECT_EQ(renderer.value("sprite", ""), SpriteList(prefab, "itemSprites").at(0)) << "item " << id << " (" << name << ")";
+  }
+}
+
 TEST_F(ShippedArt, CountdownBadgesRunFromZeroToThirty) {
   const json badges = SpriteList(levels_test::ReadResourceJson("Prefabs/Items/remain_item.json"), "remainSprite");
   ASSERT_EQ(badges.size(), 31u);
