@@ -10,7 +10,6 @@ glance. The gift before a level is a wrapped box whose lid the page's animation 
 opening shows a burst of rays behind the prize.
 """
 
-import argparse
 import math
 import os
 import sys
@@ -18,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_textures import (BERRY, BERRY_DARK, BERRY_LIGHT, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, SKY,  # noqa: E402
                            SKY_DARK, SKY_LIGHT, circle, dialog_frame, group, linear, n, panel, path, pill_button,
-                           polygon_d, radial, rect, svg)
+                           polygon_d, radial, rect, svg, write_or_check)
 
 COIN_EDGE = '#8a5200'
 WOOD_LIGHT, WOOD, WOOD_DARK = '#e0a060', '#b86b2e', '#7a3f14'
@@ -253,30 +252,7 @@ def pictures():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    group_ = parser.add_mutually_exclusive_group(required=True)
-    group_.add_argument('--out', help='folder to write the pictures into')
-    group_.add_argument('--check', help='folder whose pictures must match')
-    args = parser.parse_args()
-
-    stale = []
-    for name, document in sorted(pictures().items()):
-        if args.out:
-            file = os.path.join(args.out, name + '.svg')
-            os.makedirs(os.path.dirname(file), exist_ok=True)
-            with open(file, 'w', encoding='utf-8', newline='\n') as out:
-                out.write(document)
-            continue
-        file = os.path.join(args.check, name + '.svg')
-        if not os.path.isfile(file) or open(file, encoding='utf-8').read() != document:
-            stale.append(file)
-    if stale:
-        print('make_store_textures: these pictures are not what make_store_textures.py makes (run it with --out '
-              'on the Textures folder):', file=sys.stderr)
-        for file in stale:
-            print('  ' + file, file=sys.stderr)
-        return 1
-    return 0
+    return write_or_check('make_store_textures', pictures)
 
 
 if __name__ == '__main__':
