@@ -12,15 +12,9 @@
 # drawn over a copy of the resources with stand-ins up to level 96, so that both map pages show.
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=${2:-$root/docs/screenshots}
-cli="$build/src/tools/tessera-cli"
-[[ -x "$cli" ]] || { echo "no $cli: build the target tessera-cli first" >&2; exit 1; }
-mkdir -p "$out"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/pictures.sh"
+picture_dirs "$@"
+need_programs tessera-cli
 
 # Resources with levels up to 96; quick levels (one swap wins) with chosen star thresholds.
 cp -r "$root/resources" "$work/resources"

@@ -11,19 +11,10 @@
 # shift a cascade; look at the pictures.
 set -euo pipefail
 
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 480x800x24" "$0" "$@"
-fi
-
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=${2:-$root/docs/screenshots}
-tessera="$build/src/main/tessera"
-[[ -x "$tessera" ]] || { echo "no $tessera: build the target tessera first" >&2; exit 1; }
-mkdir -p "$out"
-
-save=$(mktemp -d)
-trap 'rm -rf "$save"' EXIT
+source "$(dirname "$0")/lib/pictures.sh"
+in_window "$@"
+picture_dirs "$@"
+need_programs tessera
 
 # The centre of cell (row, col) of level 1's 7 x 7 board in the 480 x 800 window: cells are 44.2
 # pixels apart and the board's centre is at (240, 365).
@@ -45,7 +36,7 @@ drag() {
 }
 
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$tessera" --level 1 --seed 7 --resources "$root/resources" \
-  --data-dir "$save" >/dev/null 2>"$save/log.txt" &
+  --data-dir "$work" >/dev/null 2>"$work/log.txt" &
 game=$!
 window=$(xdotool search --sync --name '^Tessera$' | head -n 1)
 
@@ -67,5 +58,5 @@ sleep 3
 shot 4
 kill -TERM "$game"
 wait "$game"
-grep -i 'warn\|error' "$save/log.txt" >&2 || true
+grep -i 'warn\|error' "$work/log.txt" >&2 || true
 echo "screenshots: $out/playthrough_1.png ... playthrough_4.png"

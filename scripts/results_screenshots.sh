@@ -12,15 +12,9 @@
 #   scripts/results_screenshots.sh [BUILD_DIR [OUT_DIR]]   (defaults: build, docs/screenshots)
 set -euo pipefail
 
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=${2:-$root/docs/screenshots}
-cli="$build/src/tools/tessera-cli"
-[[ -x "$cli" ]] || { echo "no $cli: build the target tessera-cli first" >&2; exit 1; }
-mkdir -p "$out"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/pictures.sh"
+picture_dirs "$@"
+need_programs tessera-cli
 
 for shot in game-win:GameWinPage game-free:GameFreePage game-failed:GameFailedPage game-pause:GamePausePage \
   rate:RatePage; do

@@ -14,19 +14,10 @@
 # machine can shift a moment: look at the pictures.
 set -euo pipefail
 
-if [[ -z "${DISPLAY:-}" ]]; then
-  exec xvfb-run -a -s "-screen 0 480x800x24" "$0" "$@"
-fi
-
-root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-out=${2:-$root/docs/screenshots}
-tessera="$build/src/main/tessera"
-cli="$build/src/tools/tessera-cli"
-[[ -x "$tessera" && -x "$cli" ]] || { echo "no $tessera or $cli: build the targets tessera and tessera-cli first" >&2; exit 1; }
-mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib/pictures.sh"
+in_window "$@"
+picture_dirs "$@"
+need_programs tessera tessera-cli
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
 # A save of a player who has played before: current level $1, 1000 coins, and any further keys
@@ -100,11 +91,15 @@ mkdir -p "$levels/Levels"
 for entry in "$root"/resources/*; do [[ $(basename "$entry") == Levels ]] || ln -s "$entry" "$levels/"; done
 ln -s "$root"/resources/Levels/*.json "$levels/Levels/"
 python3 - "$root/tests/tools/fixtures/play/win-level-1.json" "$levels/Levels" <<'PY'
-import json, sys
+import json, os, sys
 level = json.load(open(sys.argv[1]))
 for number in range(13, 47):
     level["level"] = number
-    json.dump(level, open("%s/%d.json" % (sys.argv[2], number), "w"))
+    # The link to the shipped level goes first: writing through it would overwrite the checkout's level.
+    file = "%s/%d.json" % (sys.argv[2], number)
+    if os.path.lexists(file):
+        os.remove(file)
+    json.dump(level, open(file, "w"))
 PY
 make_save "$work/milestone" 45
 start "$work/milestone" "$levels"
