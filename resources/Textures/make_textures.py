@@ -1300,6 +1300,7 @@ GUIDE_BLOCKERS = {
     'U': bubble,
     'G': lambda _: exit_piece(2),
     'F': farm,
+    'A': lambda colour: plus_moves(colour, load_font()),
 }
 
 
@@ -1461,9 +1462,9 @@ def guide_pictures():
             [['3', '1', '1'], ['U0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
             lambda b: (line_glow(b, row3), sparkles(b, [(1, 0)]))),
         'guide_plus_moves': guide_diagram(
-            [['3', '1', '0'], ['0', '0', '1'], ['2', '3', '2']],
-            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
-            lambda b: (line_glow(b, row3), plus_five_badge(b))),
+            [['3', '1', '0'], ['0', 'A0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['0', 'A0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, [(1, 1)]))),
         'guide_hard_stone': guide_diagram(
             [['3', 'S0', '1'], ['0', '2', '0'], ['2', 'H2', '3']],
             [['3', '', '1'], ['', '', ''], ['2', 'H1', '3']], ((0, 1), (1, 1)),
@@ -1488,13 +1489,6 @@ def fence_bar(board, row):
     y = board.y + (row + 1) * board.cell
     width = len(board.rows[0]) * board.cell
     return rect(board.x - 2, y - 3, width + 4, 6, rx=3, fill='#e8b070', stroke='#6a3e10', width=2)
-
-
-def plus_five_badge(board):
-    """The +5 the extra-moves piece gives, over the cleared line."""
-    x, y = board.centre(1, 2)
-    return circle(x, y - board.cell * 0.1, board.cell * 0.42, fill=GOLD, stroke=INK, width=2) + \
-        spark_star(x, y - board.cell * 0.1, board.cell * 0.28, '#ffffff', GOLD_DARK)
 
 
 GUIDE_TEXTS = {
