@@ -109,7 +109,7 @@ def level_json(number, entry):
 
     level = {
         'level': number,
-        'comment': entry['purpose'],
+        'comment': '%s: %s' % (entry['mechanic'], entry['purpose']),
         'target': 0,
         'moves': entry['moves'],
         'star1': entry['stars'][0], 'star2': entry['stars'][1], 'star3': entry['stars'][2],

@@ -45,15 +45,15 @@ def goal_text(goal):
 
 
 def table(planner, greedy):
-    lines = ['| level | mechanic | goals | moves | greedy wins | planner wins | stars 1 / 2 / 3 |',
-             '|---|---|---|---|---|---|---|']
+    lines = ['| level | mechanic | purpose | goals | moves | greedy wins | planner wins | stars 1 / 2 / 3 |',
+             '|---|---|---|---|---|---|---|---|']
     for n in sorted(planner):
         with open(os.path.join(LEVEL_DIR, '%d.json' % n), encoding='utf-8') as file:
             level = json.load(file)
-        mechanic = level.get('comment', '').split(':')[0]
+        mechanic, _, purpose = level.get('comment', '').partition(': ')
         goals = ', '.join(goal_text(g) for g in level['targetList'])
-        lines.append('| %d | %s | %s | %d | %.1f %% | %.1f %% | %d / %d / %d |'
-                     % (n, mechanic, goals, level['moves'], 100 * greedy[n], 100 * planner[n],
+        lines.append('| %d | %s | %s | %s | %d | %.1f %% | %.1f %% | %d / %d / %d |'
+                     % (n, mechanic, purpose, goals, level['moves'], 100 * greedy[n], 100 * planner[n],
                         level['star1'], level['star2'], level['star3']))
     return '\n'.join(lines)
 
