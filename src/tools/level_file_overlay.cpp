@@ -46,7 +46,8 @@ ChosenLevel ChooseLevel(int32_t level, const std::string& levelFile) {
       chosen.report = LintLevel(std::move(name), *path, catalogue, level);
     } else {
       chosen.report = {std::move(name),
-                       {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}};
+                       {{"", fmt::format("not found under {}", rt::Resources::Root().string())}},
+                       {}};
     }
     return chosen;
   }

@@ -51,16 +51,17 @@ class ResourceRootScope {
   fs::path previous_;
 };
 
-FileReport LintNumberedLevel(int32_t number, const ItemDataMap& catalogue) {
+FileReport LintNumberedLevel(int32_t number, const ItemDataMap& catalogue, const LevelWarningFacts& facts) {
   std::string name = LevelResourcePath(number);
   if (const auto file = rt::Resources::Resolve(name, rt::ResourceKind::Text)) {
-    return LintLevel(std::move(name), *file, catalogue, number);
+    return LintLevel(std::move(name), *file, catalogue, number, facts);
   }
-  return FileReport{std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}};
+  return FileReport{std::move(name), {{"", fmt::format("not found under {}", rt::Resources::Root().string())}}, {}};
 }
 
 struct Totals {
   size_t problems = 0;
+  size_t warnings = 0;
   std::vector<std::string> invalidFiles;
 };
 
@@ -68,6 +69,7 @@ Totals Count(const std::vector<FileReport>& reports) {
   Totals totals;
   for (const FileReport& report : reports) {
     totals.problems += report.problems.size();
+    totals.warnings += report.warnings.size();
     if (!report.problems.empty()) totals.invalidFiles.push_back(report.name);
   }
   return totals;
@@ -76,22 +78,33 @@ Totals Count(const std::vector<FileReport>& reports) {
 void PrintText(const Console& console, const std::vector<FileReport>& reports, size_t levels, const std::string& note) {
   for (const FileReport& report : reports) {
     for (const DataProblem& problem : report.problems) console.out << FormatProblem(report.name, problem) << '\n';
+    const std::string warned = fmt::format("{}: warning", report.name);
+    for (const DataProblem& warning : report.warnings) console.out << FormatProblem(warned, warning) << '\n';
   }
   if (!note.empty()) console.err << "lint: " << note << '\n';
   const Totals totals = Count(reports);
-  const std::string found = totals.problems == 0 ? "no problems"
-                                                 : fmt::format("{} in {}", CountOf(totals.problems, "problem"),
-                                                               CountOf(totals.invalidFiles.size(), "file"));
+  std::string found = totals.problems == 0 ? "no problems"
+                                           : fmt::format("{} in {}", CountOf(totals.problems, "problem"),
+                                                         CountOf(totals.invalidFiles.size(), "file"));
+  if (totals.warnings > 0) found += fmt::format(", {}", CountOf(totals.warnings, "warning"));
   console.err << fmt::format("lint: checked the catalogue and {}: {}\n", CountOf(levels, "level"), found);
 }
 
 void PrintJson(const Console& console, const std::vector<FileReport>& reports, size_t levels, const std::string& note) {
   for (const FileReport& report : reports) {
     for (const DataProblem& problem : report.problems) WriteJsonLine(console.out, ProblemRecord(report.name, problem));
+    for (const DataProblem& warning : report.warnings) {
+      nlohmann::ordered_json record = ProblemRecord(report.name, warning);
+      record["event"] = "warning";
+      WriteJsonLine(console.out, record);
+    }
   }
   const Totals totals = Count(reports);
-  nlohmann::ordered_json summary = {
-      {"event", "summary"}, {"levels", levels}, {"problems", totals.problems}, {"invalid", totals.invalidFiles}};
+  nlohmann::ordered_json summary = {{"event", "summary"},
+                                    {"levels", levels},
+                                    {"problems", totals.problems},
+                                    {"warnings", totals.warnings},
+                                    {"invalid", totals.invalidFiles}};
   if (!note.empty()) summary["note"] = note;
   WriteJsonLine(console.out, summary);
 }
@@ -111,12 +124,18 @@ CLI::App& LintCommand::Declare(CLI::App& cli) {
       ->type_name("DIR");
   lint.add_flag("--json", json_,
                 "One JSON object per line: {\"event\":\"problem\",\"file\",\"path\",\"message\"} for each problem, "
-                "then {\"event\":\"summary\",\"levels\",\"problems\",\"invalid\":[files]}");
+                "the same with \"event\":\"warning\" for each warning, "
+                "then {\"event\":\"summary\",\"levels\",\"problems\",\"warnings\",\"invalid\":[files]}");
+  lint.add_flag("--strict", strict_, "Warnings fail the check too (exit 1)");
   lint.footer(
       "Each problem is printed on its own line as FILE: JSON-PATH: message, e.g.\n"
       "  Levels/7: middleItems: expected 81 entries, found 80\n"
+      "A valid level may still play wrong (a colour not in play, a goal nothing can give, a countdown without\n"
+      "its picture, a road that never moves or loses items); that is a warning line, e.g.\n"
+      "  Levels/7: warning: targetList[0]: the goal can never be reached: ...\n"
       "The summary goes to stderr. The catalogue is always checked, and levels are checked against it.\n"
-      "Exit codes: 0 all valid (also when no shipped level exists), 1 any problem, 2 usage error.");
+      "Exit codes: 0 all valid (also when no shipped level exists; warnings too unless --strict), 1 any problem\n"
+      "(or any warning with --strict), 2 usage error.");
   return lint;
 }
 
@@ -137,17 +156,19 @@ int LintCommand::Run(const Console& console) {
   const ResourceRootScope root(resources_);
   ItemDataMap catalogue;
   std::vector<FileReport> reports{LintCatalogue(catalogue)};
+  const LevelWarningFacts facts = ReadLevelWarningFacts(catalogue);
   std::string note;
   size_t levels = 0;
   if (targets_.empty()) {
     const std::vector<int32_t> shipped = ShippedLevelNumbers();
     if (shipped.empty()) note = fmt::format("no levels found under {}", (rt::Resources::Root() / "Levels").string());
-    for (const int32_t number : shipped) reports.push_back(LintNumberedLevel(number, catalogue));
+    for (const int32_t number : shipped) reports.push_back(LintNumberedLevel(number, catalogue, facts));
     levels = shipped.size();
   } else {
     for (size_t i = 0; i < targets_.size(); ++i) {
-      reports.push_back(numbers[i] ? LintNumberedLevel(*numbers[i], catalogue)
-                                   : LintLevel(targets_[i], targets_[i], catalogue, NumberFromFileName(targets_[i])));
+      reports.push_back(numbers[i] ? LintNumberedLevel(*numbers[i], catalogue, facts)
+                                   : LintLevel(targets_[i], targets_[i], catalogue, NumberFromFileName(targets_[i]),
+                                               facts));
     }
     levels = targets_.size();
   }
@@ -157,7 +178,9 @@ int LintCommand::Run(const Console& console) {
   } else {
     PrintText(console, reports, levels, note);
   }
-  return Count(reports).problems == 0 ? kExitOk : kExitProblems;
+  const Totals totals = Count(reports);
+  const bool failed = totals.problems > 0 || (strict_ && totals.warnings > 0);
+  return failed ? kExitProblems : kExitOk;
 }
 
 }  // namespace Tessera::Tools

@@ -1,6 +1,7 @@
-// `tessera-cli lint [--resources DIR] [--json] [FILE|N]...`: checks level files and the item catalogue the
+// `tessera-cli lint [--resources DIR] [--json] [--strict] [FILE|N]...`: checks level files and the item catalogue the
 // way the game does when it loads them. With no FILE or N, every shipped level is checked.
-// Exit 0 when everything is valid, 1 when anything has a problem, 2 on a usage error.
+// Exit 0 when everything is valid (warnings too, unless --strict), 1 when anything has a problem, 2 on a
+// usage error.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ class LintCommand : public Command {
   std::vector<std::string> targets_;
   std::string resources_;
   bool json_ = false;
+  bool strict_ = false;
 };
 
 }  // namespace Tessera::Tools

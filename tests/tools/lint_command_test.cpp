@@ -118,8 +118,34 @@ TEST(Lint, JsonGivesOneRecordPerProblemAndASummary) {
                             {"message", "level 8 does not match the file's number 7"}}));
   EXPECT_TRUE(lines[0].starts_with(R"({"event":"problem",)")) << lines[0];
   EXPECT_EQ(nlohmann::json::parse(lines[1]),
-            (nlohmann::json{{"event", "summary"}, {"levels", 2}, {"problems", 1}, {"invalid", {file}}}));
+            (nlohmann::json{
+                {"event", "summary"}, {"levels", 2}, {"problems", 1}, {"warnings", 0}, {"invalid", {file}}}));
   EXPECT_EQ(run.err, "");
+}
+
+TEST(Lint, WarningsAreReportedAndFailOnlyWhenStrict) {
+  const std::string file = LevelFixture("unreachable-goal.json");
+  const std::string warning =
+      file + ": warning: targetList[0]: the goal can never be reached: no item 0 of colour 5 is on the board and "
+             "play makes none";
+  const ToolRun run = RunTool({"lint", "--resources", FixtureRoot(), file});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.OutLines(), std::vector<std::string>{warning});
+  EXPECT_EQ(run.err, "lint: checked the catalogue and 1 level: no problems, 1 warning\n");
+
+  EXPECT_EQ(RunTool({"lint", "--strict", "--resources", FixtureRoot(), file}).exitCode, 1);
+
+  const ToolRun json = RunTool({"lint", "--json", "--resources", FixtureRoot(), file});
+  const std::vector<std::string> lines = json.OutLines();
+  ASSERT_EQ(lines.size(), 2u) << json.out;
+  EXPECT_EQ(nlohmann::json::parse(lines[0])["event"], "warning");
+  EXPECT_EQ(nlohmann::json::parse(lines[1])["warnings"], 1);
+}
+
+TEST(Lint, TheShippedLevelsHaveNoWarnings) {
+  const ToolRun run = RunTool({"lint", "--strict"});
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_EQ(run.out, "");
 }
 
 }  // namespace
