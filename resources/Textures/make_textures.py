@@ -1273,7 +1273,10 @@ class GuideBoard:
 
 
 def guide_item(item, x, y, size, defs):
-    """A board item drawn in a cell of `size` pixels whose top-left is (x, y)."""
+    """A board item drawn in a cell of `size` pixels whose top-left is (x, y); 'a|b' stacks the items of
+    one cell, the first drawn first (ice under a piece, a lock or oil over it)."""
+    if '|' in item:
+        return ''.join(guide_item(part, x, y, size, defs) for part in item.split('|') if part)
     kind, colour = ('P', int(item)) if item.isdigit() else (item[0], int(item[1:] or 0))
     if kind == 'C':
         part_defs, body = colorful_parts()
@@ -1301,6 +1304,12 @@ GUIDE_BLOCKERS = {
     'G': lambda _: exit_piece(2),
     'F': farm,
     'A': lambda colour: plus_moves(colour, load_font()),
+    'T': lambda hp: stone_block(hp, 'two_stone'),
+    'I': ice,
+    'L': lambda _: lock(),
+    'O': oil,
+    'E': lambda _: exit_piece(1),
+    'K': countdown,
 }
 
 
@@ -1469,6 +1478,28 @@ def guide_pictures():
             [['3', 'S0', '1'], ['0', '2', '0'], ['2', 'H2', '3']],
             [['3', '', '1'], ['', '', ''], ['2', 'H1', '3']], ((0, 1), (1, 1)),
             lambda b: ('', column_beam(b, 1) + sparkles(b, [(2, 1)]))),
+        'guide_ice': guide_diagram(
+            [['3', '1', '0'], ['I2|0', 'I2|0', 'I2|1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['I1|0', 'I1|0', 'I1|0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, row3))),
+        'guide_lock': guide_diagram(
+            [['3', '1', '0'], ['0|L', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['0|L', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, [(1, 0)]))),
+        'guide_two_stone': beside_line('T2', 'T1'),
+        'guide_oil': guide_diagram(
+            [['3', '1', '0'], ['0', '0', '1'], ['2|O1', '3|O1', '2|O1']],
+            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, [(2, 0), (2, 1), (2, 2)]))),
+        # The gift sits on the top row, so the piece that completes the line comes up from below.
+        'guide_gift': guide_diagram(
+            [['3', 'E', '1'], ['0', '0', '2'], ['2', '3', '0']],
+            [['', '', ''], ['3', 'E', '1'], ['2', '3', '2']], ((2, 2), (1, 2)),
+            lambda b: ('', sparkles(b, [(1, 1)]))),
+        'guide_countdown': guide_diagram(
+            [['3', '1', '0'], ['K0', '0', '1'], ['2', '3', '2']],
+            [['3', '1', '1'], ['K0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), sparkles(b, [(1, 0)]))),
         'guide_crown': guide_diagram(
             [['3', 'G', '0'], ['0', '0', '1'], ['2', '3', '2']],
             [['', '', '1'], ['3', 'G', '1'], ['2', '3', '2']], ((0, 2), (1, 2)),
@@ -1507,6 +1538,12 @@ GUIDE_TEXTS = {
     'text_sweep_stone': ['These stones stop', 'stripes in their tracks!'],
     'text_plus_moves': ['Clear a +5 piece for', 'five more moves!'],
     'text_hard_stone': ['Only special pieces crack', 'the top layers of this stone!'],
+    'text_ice': ['Match on the ice', 'to break it!'],
+    'text_lock': ['A locked piece cannot move:', 'match it to free it!'],
+    'text_two_stone': ['A line beside a stone', 'cracks it, layer by layer!'],
+    'text_oil': ['Matches on or beside oil', 'wipe it away!'],
+    'text_gift': ['Clear below the gift to', 'bring it down to the exit!'],
+    'text_countdown': ['Match a countdown piece', 'before its count runs out!'],
     'text_crown': ['Clear below the crown', 'to bring it down!'],
     'text_farm': ['Hit the farm three times', 'and it hatches new pieces!'],
 }

@@ -195,9 +195,9 @@ TEST(PlayStore, TheGiftComesBeforeAnOrdinaryLevelOnly) {
   const LongerMap map(14);
   const std::string leave = "press GamePlayPage/Banner/Button-Pause\npress GamePausePage/Frame/Buttons/Button-Menu\n";
   std::string script = "avail hasInterstitialGift on\n" + kToMap;
-  for (int level : {5, 9, 11, 14, 2}) {
+  for (int level : {10, 9, 11, 14, 2}) {
     script += "press GameLevelPage/level:" + std::to_string(level) + "\npages\n";
-    script += level == 5 ? "press GiftPage/Frame/Button-Close\n" + leave : leave;
+    script += level == 10 ? "press GiftPage/Frame/Button-Close\n" + leave : leave;
   }
   const Player player(14);
   const PlayRun run = RunPlayOn(map.root().string(), script, player.Options({"--native", "recording"}));
@@ -205,7 +205,7 @@ TEST(PlayStore, TheGiftComesBeforeAnOrdinaryLevelOnly) {
 
   const std::vector<json> shown = run.Events("pages");
   ASSERT_EQ(shown.size(), 5u);
-  EXPECT_EQ(shown[0]["pages"], json::array({"GiftPage"})) << "level 5";
+  EXPECT_EQ(shown[0]["pages"], json::array({"GiftPage"})) << "level 10";
   for (size_t i = 1; i < shown.size(); ++i) {
     EXPECT_EQ(std::count(shown[i]["pages"].begin(), shown[i]["pages"].end(), "GiftPage"), 0) << shown[i];
     EXPECT_EQ(std::count(shown[i]["pages"].begin(), shown[i]["pages"].end(), "GamePlayPage"), 1) << shown[i];
@@ -222,7 +222,7 @@ TEST(PlayStore, TheVeryFirstLevelStartHasNoGift) {
 }
 
 // Seeds whose gift draw falls on each side of the three boundaries (35, 70, 90) when the gift of level
-// 5 is opened as this script opens it. They were found by trying seeds; a new random draw anywhere
+// 10 is opened as this script opens it. They were found by trying seeds; a new random draw anywhere
 // before the gift moves them (the log line "the gift holds item … (draw …)" tells the new ones).
 TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
   struct Draw {
@@ -234,7 +234,7 @@ TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
   const std::vector<Draw> draws = {{461, 34, 1, "stripe"}, {81, 35, 2, "stripe"},  {123, 69, 2, "stripe"},
                                    {405, 70, 7, "bomb"},   {6, 89, 7, "bomb"},     {142, 90, 8, "colorful"}};
   const std::string script = "avail hasInterstitialGift on\n" + kToMap +
-                             "press GameLevelPage/level:5\n"
+                             "press GameLevelPage/level:10\n"
                              "press GiftPage/Frame/Button-Get\n"
                              "read GiftPage/Frame/Prop/stripe\n"
                              "read GiftPage/Frame/Prop/bomb\n"
@@ -258,7 +258,10 @@ TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
     ASSERT_EQ(boards.size(), 1u);
     int found = 0;
     for (const json& row : boards[0]["cells"]) {
-      for (const json& cell : row) found += cell["middle"].is_object() && cell["middle"]["id"] == draw.item;
+      // Missing cells (the level's gaps) are null.
+      for (const json& cell : row) {
+        found += cell.is_object() && cell["middle"].is_object() && cell["middle"]["id"] == draw.item;
+      }
     }
     EXPECT_EQ(found, 1);
   }
