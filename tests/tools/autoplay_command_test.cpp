@@ -20,14 +20,14 @@ namespace {
 using nlohmann::json;
 using testing::HasSubstr;
 using tools_test::Fixtures;
+using tools_test::GameResources;
 using tools_test::RunTool;
 using tools_test::ToolRun;
 
-std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 std::string WinInOne() { return (Fixtures() / "run" / "win-in-one.json").string(); }
 
 ToolRun Autoplay(std::vector<std::string> extra) {
-  std::vector<std::string> args{"autoplay", "--resources", Resources(), "--json"};
+  std::vector<std::string> args{"autoplay", "--resources", GameResources(), "--json"};
   args.insert(args.end(), extra.begin(), extra.end());
   return RunTool(args);
 }
@@ -101,7 +101,7 @@ TEST(Autoplay, MovesReplacesTheLimitAndGivesTheWinRateForEachLimit) {
   ASSERT_EQ(levels.size(), 1u);
   EXPECT_EQ(levels.front()["winRateByMoves"], json::parse("[[1, 1.0]]"));
 
-  const ToolRun text = RunTool({"autoplay", "--resources", Resources(), "--level-file", WinInOne(), "--games",
+  const ToolRun text = RunTool({"autoplay", "--resources", GameResources(), "--level-file", WinInOne(), "--games",
                                 "2", "--jobs", "1", "--moves", "7"});
   EXPECT_THAT(text.out, HasSubstr("win rate with at most N moves: 1: 100.0%\n"));
   EXPECT_EQ(Records(Autoplay({"--level-file", WinInOne(), "--games", "1", "--jobs", "1"}), "level")
@@ -158,7 +158,7 @@ TEST(Autoplay, RejectsBadUsage) {
 std::vector<std::pair<int32_t, int32_t>> SwapsOfAGame(Tessera::Tools::BotKind kind, uint32_t seed,
                                                       std::string& result) {
   const auto previous = rt::Resources::Root();
-  rt::Resources::SetRoot(Resources());
+  rt::Resources::SetRoot(GameResources());
   Tessera::Tools::Bot bot(kind, seed);
   std::vector<std::pair<int32_t, int32_t>> swaps;
   const Tessera::Tools::SwapChooser choose = [&] {

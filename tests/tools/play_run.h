@@ -64,7 +64,6 @@ struct PlayRun {
 };
 
 // The game's own resource root in the source tree.
-inline std::string GameResources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
 // RunPlay on another resource root (the game's content with more levels, say).
 inline PlayRun RunPlayOn(const std::string& resources, std::string_view script,

@@ -45,9 +45,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using tools_test::Fixtures;
+using tools_test::GameResources;
 using tools_test::RunTool;
 
-std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
 TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
   const rt::testing::TempDir dir;
@@ -77,7 +77,7 @@ TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
 #endif
   };
   for (const Case& c : cases) {
-    std::vector<std::string> args{"render", "--resources", Resources()};
+    std::vector<std::string> args{"render", "--resources", GameResources()};
     args.insert(args.end(), c.args.begin(), c.args.end());
     const auto run = RunTool(args);
     EXPECT_EQ(run.exitCode, c.exitCode) << testing::PrintToString(c.args) << '\n' << run.err;
@@ -108,24 +108,24 @@ std::array<uint32_t, 2> PngSize(const fs::path& file) {
 TEST(RenderCommandTest, WritesThePictureOfALevelFile) {
   const rt::testing::TempDir dir;
   const fs::path out = dir / "level.png";
-  const auto run = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
+  const auto run = RunTool({"render", "--resources", GameResources(), "--level-file", MissingCellLevel(), "--out",
                             out.string(), "--size", "240x400", "--at", "0.5"});
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_THAT(run.out, HasSubstr("level 42"));
   EXPECT_EQ(PngSize(out), (std::array<uint32_t, 2>{240, 400}));
 
-  const auto store = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
+  const auto store = RunTool({"render", "--resources", GameResources(), "--level-file", MissingCellLevel(), "--out",
                               out.string(), "--page", "IAPPage"});
   ASSERT_EQ(store.exitCode, 0) << store.err;
   EXPECT_THAT(store.out, HasSubstr("IAPPage over level 42"));
 
   // A press leads where a finger would: the pause button opens the pause page over the level.
-  const auto paused = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(), "--out",
+  const auto paused = RunTool({"render", "--resources", GameResources(), "--level-file", MissingCellLevel(), "--out",
                                out.string(), "--at", "4", "--press", "GamePlayPage/Banner/Button-Pause"});
   ASSERT_EQ(paused.exitCode, 0) << paused.err;
   EXPECT_THAT(paused.out, HasSubstr("level 42 at 4 s; pressed 1, showing GamePlayPage, GamePausePage)"));
 
-  const auto unwritable = RunTool({"render", "--resources", Resources(), "--level-file", MissingCellLevel(),
+  const auto unwritable = RunTool({"render", "--resources", GameResources(), "--level-file", MissingCellLevel(),
                                    "--out", (out / "inside-a-file.png").string()});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_THAT(unwritable.err, HasSubstr("cannot write"));
@@ -182,7 +182,7 @@ class RenderedBoardTest : public ::testing::Test {
  protected:
   static constexpr Tessera::Tools::PictureSize kSize{480, 800};
 
-  RenderedBoardTest() : resources_(Resources()), chosen_(Tessera::Tools::ChooseLevel(0, MissingCellLevel())) {
+  RenderedBoardTest() : resources_(GameResources()), chosen_(Tessera::Tools::ChooseLevel(0, MissingCellLevel())) {
     Tessera::Tools::InstallStandIn(chosen_);
     picture_ = GamePicture::Start(chosen_.level, kSize, 1, {}, errors_);
   }

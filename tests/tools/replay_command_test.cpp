@@ -20,10 +20,10 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
 using tools_test::Fixtures;
+using tools_test::GameResources;
 using tools_test::RunTool;
 using tools_test::ToolRun;
 
-std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 
 // Below a folder of this run's own: the suites of other checkouts may be running at the same time.
 fs::path FreshFolder(const std::string& name) {
@@ -40,11 +40,11 @@ std::string TextOf(const fs::path& file) {
 
 // Ten shipped levels, two seeds each, through `jobs` workers.
 ToolRun RecordBotGames(const fs::path& folder, const std::string& jobs) {
-  return RunTool({"autoplay", "--resources", Resources(), "--level", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
+  return RunTool({"autoplay", "--resources", GameResources(), "--level", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10",
                   "--games", "2", "--jobs", jobs, "--save-replays", folder.string()});
 }
 
-ToolRun Replay(const fs::path& file) { return RunTool({"replay", file.string(), "--resources", Resources()}); }
+ToolRun Replay(const fs::path& file) { return RunTool({"replay", file.string(), "--resources", GameResources()}); }
 
 TEST(Replay, BotGamesOfTenLevelsPlayAgainAsRecordedWhateverTheWorkers) {
   const fs::path folder = FreshFolder("replay_bot_games");
@@ -66,7 +66,7 @@ TEST(Replay, BotGamesOfTenLevelsPlayAgainAsRecordedWhateverTheWorkers) {
 
 TEST(Replay, ATamperedRecordingNamesTheFirstFrameThatDiffers) {
   const fs::path folder = FreshFolder("replay_tampered");
-  ASSERT_EQ(RunTool({"autoplay", "--resources", Resources(), "--level", "1", "--games", "1", "--jobs", "1",
+  ASSERT_EQ(RunTool({"autoplay", "--resources", GameResources(), "--level", "1", "--games", "1", "--jobs", "1",
                      "--save-replays", folder.string()})
                 .exitCode,
             0);
@@ -110,7 +110,7 @@ TEST(Replay, ATamperedRecordingNamesTheFirstFrameThatDiffers) {
 
 TEST(Replay, ARecordingOfAnotherLevelFileOrNoRecordingIsRefused) {
   const fs::path folder = FreshFolder("replay_refused");
-  ASSERT_EQ(RunTool({"autoplay", "--resources", Resources(), "--level", "2", "--games", "1", "--jobs", "1",
+  ASSERT_EQ(RunTool({"autoplay", "--resources", GameResources(), "--level", "2", "--games", "1", "--jobs", "1",
                      "--save-replays", folder.string()})
                 .exitCode,
             0);

@@ -24,14 +24,14 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
 using tools_test::Fixtures;
+using tools_test::GameResources;
 using tools_test::RunTool;
 using tools_test::ToolRun;
 
-std::string Resources() { return (Fixtures().parent_path().parent_path().parent_path() / "resources").string(); }
 std::string RunFixture(const std::string& name) { return (Fixtures() / "run" / name).string(); }
 
 ToolRun PlayRun(std::vector<std::string> extra) {
-  std::vector<std::string> args{"run", "--resources", Resources()};
+  std::vector<std::string> args{"run", "--resources", GameResources()};
   args.insert(args.end(), extra.begin(), extra.end());
   return RunTool(args);
 }
@@ -212,7 +212,7 @@ TEST(RunCommand, NativeRequestsAreTracedOnlyWithTheRecordingLayer) {
 
 TEST(RunCommand, LevelFileStandsInOnlyForTheRun) {
   ASSERT_EQ(PlayRun(kWinGame).exitCode, 0);
-  rt::Resources::SetRoot(Resources());
+  rt::Resources::SetRoot(GameResources());
   // The file stood in for level 41; the game's own level 41 is left as it was.
   const std::string standIn((std::istreambuf_iterator<char>(std::ifstream(RunFixture("win-in-one.json")).rdbuf())),
                             std::istreambuf_iterator<char>());

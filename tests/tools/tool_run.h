@@ -40,4 +40,7 @@ inline std::filesystem::path Fixtures() {
   return rt::testing::SourceTree() / "tests" / "tools" / "fixtures";
 }
 
+// The game's own resource root in the source tree.
+inline std::string GameResources() { return (rt::testing::SourceTree() / "resources").string(); }
+
 }  // namespace tools_test
