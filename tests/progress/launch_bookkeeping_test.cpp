@@ -6,18 +6,10 @@
 namespace Tessera::testing {
 namespace {
 
-class LaunchBookkeepingTest : public ProgressTest {
- protected:
-  void StartOnDay(int dayOffset, int hour = 9) {
-    rt::LocalDateTime moment = rt::Clock::AddDays(kStart, dayOffset);
-    moment.hour = hour;
-    clock().SetFixed(moment);
-    RecordLaunch();
-  }
-};
+using LaunchBookkeepingTest = ProgressTest;
 
 TEST_F(LaunchBookkeepingTest, TheFirstStartEverBeginsTheStreak) {
-  StartOnDay(0);
+  LaunchOnDay(0);
   EXPECT_EQ(InitScript::GetLaunchTime(), 1);
   EXPECT_EQ(InitScript::GetContinuousLogin(), 1);
   EXPECT_TRUE(InitScript::GetLaunchEveryDay("2024-03-12"));
@@ -25,27 +17,27 @@ TEST_F(LaunchBookkeepingTest, TheFirstStartEverBeginsTheStreak) {
 }
 
 TEST_F(LaunchBookkeepingTest, ConsecutiveDaysExtendTheStreak) {
-  StartOnDay(0, 23);
-  StartOnDay(1, 0);
+  LaunchOnDay(0, 23);
+  LaunchOnDay(1, 0);
   EXPECT_EQ(InitScript::GetContinuousLogin(), 2);
   EXPECT_EQ(TakeSent(), (std::vector<std::string>{"Launch", "Launch", "ContinuousLoginMilestone 2"}));
-  StartOnDay(2);
+  LaunchOnDay(2);
   EXPECT_EQ(InitScript::GetContinuousLogin(), 3);
 }
 
 TEST_F(LaunchBookkeepingTest, ASkippedDayStartsTheStreakAgain) {
-  StartOnDay(0);
-  StartOnDay(1);
-  StartOnDay(3);
+  LaunchOnDay(0);
+  LaunchOnDay(1);
+  LaunchOnDay(3);
   EXPECT_EQ(InitScript::GetContinuousLogin(), 1);
   EXPECT_EQ(InitScript::GetLaunchTime(), 3);
 }
 
 TEST_F(LaunchBookkeepingTest, TwoStartsOnOneDayCountOnlyTheLaunch) {
-  StartOnDay(0);
-  StartOnDay(1, 8);
+  LaunchOnDay(0);
+  LaunchOnDay(1, 8);
   const std::vector<rt::PrefEntry> before = store().Keys();
-  StartOnDay(1, 20);
+  LaunchOnDay(1, 20);
   EXPECT_EQ(InitScript::GetLaunchTime(), 3);
   EXPECT_EQ(InitScript::GetContinuousLogin(), 2);
   // Nothing but the launch count changed.

@@ -3,7 +3,6 @@
 #include "progress/login_reward_streak.h"
 
 #include "progress/init_script.h"
-#include "progress/launch_bookkeeping.h"
 #include "progress_fixture.h"
 
 namespace Tessera::testing {
@@ -12,13 +11,7 @@ namespace {
 class LoginRewardStreakTest : public ProgressTest {
  protected:
   // Start-up on that day, then a visit to the map.
-  void LaunchAndOpenMap(int dayOffset, int hour = 9) {
-    rt::LocalDateTime moment = rt::Clock::AddDays(kStart, dayOffset);
-    moment.hour = hour;
-    clock().SetFixed(moment);
-    RecordLaunch();
-    LoginRewardStreak::Evaluate(moment);
-  }
+  void LaunchAndOpenMap(int dayOffset, int hour = 9) { LoginRewardStreak::Evaluate(LaunchOnDay(dayOffset, hour)); }
   static rt::LocalDateTime Day(int dayOffset) { return rt::Clock::AddDays(kStart, dayOffset); }
 };
 

@@ -14,6 +14,7 @@
 #include "app/controller.h"
 #include "app/view_interface.h"
 #include "progress/init_script.h"
+#include "progress/launch_bookkeeping.h"
 #include "progress/progress_state.h"
 #include "recording_platform.h"
 #include "runtime/core/app.h"
@@ -67,6 +68,16 @@ class ProgressTest : public ::testing::Test {
 
   rt::PlayerPrefs& store() { return store_; }
   rt::Clock& clock() { return rt::Clock::Get(); }
+
+  // The program starts `dayOffset` days after kStart at `hour`: the clock moves there and the
+  // start-up bookkeeping runs. Returns the moment.
+  rt::LocalDateTime LaunchOnDay(int dayOffset, int hour = 9) {
+    rt::LocalDateTime moment = rt::Clock::AddDays(kStart, dayOffset);
+    moment.hour = hour;
+    clock().SetFixed(moment);
+    RecordLaunch();
+    return moment;
+  }
 
   // Events and requests sent so far, then forgotten.
   std::vector<std::string> TakeSent() {

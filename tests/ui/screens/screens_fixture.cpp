@@ -144,19 +144,6 @@ LevelManager& ScreensTest::Play(const json& level) {
   return engine;
 }
 
-rt::GameObject& ScreensTest::At(const BRUIPage& page, std::string_view path) {
-  rt::GameObject* view = page.gameObject();
-  rt::GameObject* found = view != nullptr ? view->Find(path) : nullptr;
-  if (found == nullptr) throw std::runtime_error("no \"" + std::string(path) + "\" below " + page.name());
-  return *found;
-}
-
-const std::string& ScreensTest::TextAt(const BRUIPage& page, std::string_view path) {
-  const rt::Text* text = At(page, path).GetComponent<rt::Text>();
-  if (text == nullptr) throw std::runtime_error("no text at \"" + std::string(path) + "\"");
-  return text->text;
-}
-
 bool ScreensTest::ActiveAt(const BRUIPage& page, std::string_view path) { return At(page, path).activeSelf(); }
 
 rt::Vec2 ScreensTest::ScreenPointOf(const rt::GameObject& element) {

@@ -18,6 +18,7 @@
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/core/game_object.h"
 #include "runtime/log/debug.h"
+#include "support/page_lookup.h"
 #include "support/temp_dir.h"
 #include "ui/framework/brui_page.h"
 
@@ -54,7 +55,7 @@ struct Goal {
 nlohmann::json FixtureLevel(int32_t number, const std::vector<Goal>& goals = {{0, 0, 10}},
                             const nlohmann::json& extra = nlohmann::json::object());
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public ::testing::Test, protected ui_test::PageLookup {
  protected:
   ScreensTest();
   ~ScreensTest() override;
@@ -65,9 +66,6 @@ class ScreensTest : public ::testing::Test {
   // data and fresh counters, in PLAYING.
   LevelManager& Play(const nlohmann::json& level);
 
-  // The object at `path` below a page's view; fails the test when there is none.
-  static rt::GameObject& At(const BRUIPage& page, std::string_view path);
-  static const std::string& TextAt(const BRUIPage& page, std::string_view path);
   static bool ActiveAt(const BRUIPage& page, std::string_view path);
 
   // Taps the middle of a UI element as the player would (after one frame of layout).

@@ -23,13 +23,6 @@ using Query = RecordingNativeBridge::Query;
 
 class IAPPageTest : public ShopTest {
  protected:
-  IAPPage& Open() {
-    IAPPage* store = BRUIPage::ShowPage<IAPPage>();
-    if (store == nullptr) throw std::runtime_error("the store did not open");
-    game_.StepFrames(1);
-    bridge.ClearRequests();  // what the program asked at start-up
-    return *store;
-  }
   bool Clickable(const IAPPage& store, std::string_view path) {
     return At(store, path).GetComponent<rt::Button>()->interactable;
   }
@@ -42,7 +35,7 @@ class IAPPageTest : public ShopTest {
 TEST_F(IAPPageTest, EachPackAsksTheStoreForItsProductAndTheCoinsArriveWithTheStoresAnswer) {
   const ScopedPlatformSettings settings(PlatformSettings{.applicationIdentifier = "com.tessera.game"});
   RichPlayer();
-  IAPPage& store = Open();
+  IAPPage& store = Open<IAPPage>();
   int32_t coins = InitScript::GetCoinsCount();
   for (const IAPPage::Pack& pack : IAPPage::kPacks) {
     SCOPED_TRACE(pack.key);
@@ -69,7 +62,7 @@ TEST_F(IAPPageTest, TheThirdVideoOfTheDayIsTheLast) {
   RichPlayer();
   bridge.Answer(Query::HasVideo, true);
   WatchedToday(2);
-  IAPPage& store = Open();
+  IAPPage& store = Open<IAPPage>();
   ASSERT_TRUE(Clickable(store, "Frame/Buttons/Button-video"));
   Tap(store, "Frame/Buttons/Button-video");
   EXPECT_EQ(TextsOf(SDKID::showVideo), std::vector<std::string>{"main"});
@@ -89,7 +82,7 @@ TEST_F(IAPPageTest, TheThirdVideoOfTheDayIsTheLast) {
 
 TEST_F(IAPPageTest, TheOfferWallOpensWithTheStoresEntryOnlyWhenItHasATask) {
   RichPlayer();
-  IAPPage& store = Open();
+  IAPPage& store = Open<IAPPage>();
   EXPECT_FALSE(Clickable(store, "Frame/Buttons/Button-offer"));
   Tap(store, "Frame/Buttons/Button-offer");
   EXPECT_TRUE(bridge.RequestsWithId(SDKID::showAllOffer).empty());
@@ -108,17 +101,17 @@ TEST_F(IAPPageTest, TheOfferWallOpensWithTheStoresEntryOnlyWhenItHasATask) {
 
 TEST_F(IAPPageTest, TaskStatisticsFollowTheShowsClicksAndCloses) {
   RichPlayer();
-  IAPPage& store = Open();
+  IAPPage& store = Open<IAPPage>();
   Tap(store, "Frame/Buttons/Button-close");
   EXPECT_FALSE(store.isActive());
 
   // A video turns up: the store has had a task from now on, even once the video is gone again.
   bridge.Answer(Query::HasVideo, true);
-  Open();
+  Open<IAPPage>();
   Tap(store, "Frame/Buttons/Button-video");
   Tap(store, "Frame/Buttons/Button-close");
   bridge.Answer(Query::HasVideo, false);
-  Open();
+  Open<IAPPage>();
   Tap(store, "Frame/Buttons/Button-close");
   store.Hide();  // hidden already: nothing more to report
 
@@ -127,7 +120,7 @@ TEST_F(IAPPageTest, TaskStatisticsFollowTheShowsClicksAndCloses) {
 }
 
 TEST_F(IAPPageTest, TheRestoreButtonIsHiddenAndCloseWaitsForTheFade) {
-  IAPPage& store = Open();
+  IAPPage& store = Open<IAPPage>();
   EXPECT_FALSE(Visible(store, "Button-restore"));
   Tap(store, "Frame/Buttons/Button-close", 0.1f);
   EXPECT_TRUE(store.isActive()) << "the store fades before it goes";
@@ -146,14 +139,14 @@ TEST_F(IAPPageTest, TheBundleOfferOpensOverTheStoreOnItsOccasion) {
       break;
     }
   }
-  Open();
+  Open<IAPPage>();
   ASSERT_TRUE(Shows<NewComerPackagePage>());
   EXPECT_EQ(Find<NewComerPackagePage>()->hotSaleData().type, "gift2");
 }
 
 TEST_F(IAPPageTest, APlayerWithCoinsGetsNoBundleOfferInTheStore) {
   RichPlayer();
-  Open();
+  Open<IAPPage>();
   EXPECT_FALSE(Shows<NewComerPackagePage>());
 }
 

@@ -53,19 +53,6 @@ ShopTest::~ShopTest() {
   rt::Resources::SetRoot({});
 }
 
-rt::GameObject& ShopTest::At(const BRUIPage& page, std::string_view path) {
-  rt::GameObject* view = page.gameObject();
-  rt::GameObject* found = view != nullptr ? view->Find(path) : nullptr;
-  if (found == nullptr) throw std::runtime_error("no \"" + std::string(path) + "\" below " + page.name());
-  return *found;
-}
-
-const std::string& ShopTest::TextAt(const BRUIPage& page, std::string_view path) {
-  const rt::Text* text = At(page, path).GetComponent<rt::Text>();
-  if (text == nullptr) throw std::runtime_error("no text at \"" + std::string(path) + "\"");
-  return text->text;
-}
-
 bool ShopTest::Visible(const BRUIPage& page, std::string_view path) { return At(page, path).activeInHierarchy(); }
 
 void ShopTest::Tap(const BRUIPage& page, std::string_view path, float settle) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/time/clock.h"
 #include "session/program.h"
+#include "support/page_lookup.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/class_name.h"
 
@@ -33,7 +35,7 @@ class Journal final : public IView {
   std::vector<std::string> names;
 };
 
-class ShopTest : public ::testing::Test {
+class ShopTest : public ::testing::Test, protected ui_test::PageLookup {
  protected:
   // 12 March 2024, 10:00 local time.
   static constexpr rt::LocalDateTime kToday{.year = 2024, .month = 3, .day = 12, .hour = 10};
@@ -51,9 +53,16 @@ class ShopTest : public ::testing::Test {
     const T* page = Find<T>();
     return page != nullptr && page->isActive();
   }
+  // Shows the page and lets it lay out; what the program asked the native layer before is forgotten.
+  template <PageClass T>
+  T& Open() {
+    T* page = BRUIPage::ShowPage<T>();
+    if (page == nullptr) throw std::runtime_error(FullClassName<T>() + " did not open");
+    game_.StepFrames(1);
+    bridge.ClearRequests();
+    return *page;
+  }
 
-  static rt::GameObject& At(const BRUIPage& page, std::string_view path);
-  static const std::string& TextAt(const BRUIPage& page, std::string_view path);
   // The object and all above it up to the page's view are active.
   static bool Visible(const BRUIPage& page, std::string_view path);
   // Taps the middle of a UI element below a page's view as the player would, then lets `settle`

@@ -17,13 +17,6 @@ using Query = RecordingNativeBridge::Query;
 
 class TaskSelectPageTest : public ShopTest {
  protected:
-  TaskSelectPage& Open() {
-    TaskSelectPage* page = BRUIPage::ShowPage<TaskSelectPage>();
-    if (page == nullptr) throw std::runtime_error("the chooser did not open");
-    game_.StepFrames(1);
-    bridge.ClearRequests();  // what the program asked at start-up
-    return *page;
-  }
   bool VideoClickable(const TaskSelectPage& page) {
     return At(page, "Frame/Buttons/Button-video").GetComponent<rt::Button>()->interactable;
   }
@@ -32,7 +25,7 @@ class TaskSelectPageTest : public ShopTest {
 TEST_F(TaskSelectPageTest, AVideoForCoinsAndNoOfferWall) {
   bridge.Answer(Query::HasVideo, true);
   bridge.Answer(Query::HasOffer, true);
-  TaskSelectPage& page = Open();
+  TaskSelectPage& page = Open<TaskSelectPage>();
   EXPECT_FALSE(Visible(page, "Frame/Buttons/Button-offer"));
   ASSERT_TRUE(VideoClickable(page));
   Tap(page, "Frame/Buttons/Button-video");
@@ -48,7 +41,7 @@ TEST_F(TaskSelectPageTest, AVideoForCoinsAndNoOfferWall) {
 TEST_F(TaskSelectPageTest, AfterTheDaysThirdVideoThereIsNoTaskAndClosingSaysSo) {
   bridge.Answer(Query::HasVideo, true);
   InitScript::AddTaskVideoWatchTimes(kToday, 2);
-  TaskSelectPage& page = Open();
+  TaskSelectPage& page = Open<TaskSelectPage>();
   ASSERT_TRUE(VideoClickable(page));
   InitScript::AddTaskVideoWatchTimes(kToday, 1);
   AppFacade::Instance().SendMessageCommand(NotiConst::TASK_CALLBACK_REFRESH);
@@ -58,7 +51,7 @@ TEST_F(TaskSelectPageTest, AfterTheDaysThirdVideoThereIsNoTaskAndClosingSaysSo) 
   Tap(page, "Frame/Buttons/Button-close");
 
   bridge.Answer(Query::HasVideo, false);
-  Open();
+  Open<TaskSelectPage>();
   Tap(page, "Frame/Buttons/Button-close");
   // Once it had a task, the chooser keeps saying so for the rest of the run.
   EXPECT_EQ(Statistics(), (std::vector<std::string>{"Pre_ShowWindow", "Pre_ClickClose", "Pre_ShowWindow",
