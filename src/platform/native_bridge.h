@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "progress/native_queries.h"
+#include "runtime/core/scoped_install.h"
 
 namespace Tessera {
 
@@ -37,15 +38,6 @@ class NoneNativeBridge final : public NoNativeLayer<INativeBridge> {
 };
 
 // Installs a bridge for a scope and restores the previous one afterwards.
-class ScopedNativeBridge {
- public:
-  explicit ScopedNativeBridge(INativeBridge& bridge) : previous_(INativeBridge::Install(&bridge)) {}
-  ~ScopedNativeBridge() { INativeBridge::Install(previous_); }
-  ScopedNativeBridge(const ScopedNativeBridge&) = delete;
-  ScopedNativeBridge& operator=(const ScopedNativeBridge&) = delete;
-
- private:
-  INativeBridge* previous_;
-};
+using ScopedNativeBridge = rt::ScopedInstall<INativeBridge, &INativeBridge::Install>;
 
 }  // namespace Tessera

@@ -10,6 +10,7 @@
 
 #include "progress/consume_data.h"
 #include "progress/native_queries.h"
+#include "runtime/core/scoped_install.h"
 
 namespace Tessera {
 
@@ -37,15 +38,6 @@ class ProgressPlatform : public NativeQueries {
 };
 
 // Installs a platform for a scope and restores the previous one afterwards.
-class ScopedProgressPlatform {
- public:
-  explicit ScopedProgressPlatform(ProgressPlatform& platform) : previous_(ProgressPlatform::Install(&platform)) {}
-  ~ScopedProgressPlatform() { ProgressPlatform::Install(previous_); }
-  ScopedProgressPlatform(const ScopedProgressPlatform&) = delete;
-  ScopedProgressPlatform& operator=(const ScopedProgressPlatform&) = delete;
-
- private:
-  ProgressPlatform* previous_;
-};
+using ScopedProgressPlatform = rt::ScopedInstall<ProgressPlatform, &ProgressPlatform::Install>;
 
 }  // namespace Tessera

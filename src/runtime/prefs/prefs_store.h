@@ -2,6 +2,7 @@
 // game code reaches it through Get(), the way it would reach the engine's own preference store.
 #pragma once
 
+#include "runtime/core/scoped_install.h"
 #include "runtime/prefs/player_prefs.h"
 
 namespace rt {
@@ -16,15 +17,6 @@ class Prefs {
 };
 
 // Installs a store for a scope and restores the previous one afterwards.
-class ScopedPrefs {
- public:
-  explicit ScopedPrefs(PlayerPrefs& store) : previous_(Prefs::Install(&store)) {}
-  ~ScopedPrefs() { Prefs::Install(previous_); }
-  ScopedPrefs(const ScopedPrefs&) = delete;
-  ScopedPrefs& operator=(const ScopedPrefs&) = delete;
-
- private:
-  PlayerPrefs* previous_;
-};
+using ScopedPrefs = ScopedInstall<PlayerPrefs, &Prefs::Install>;
 
 }  // namespace rt
