@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
+#include "levels/data_file.h"
 #include "levels/json_fields.h"
 #include "runtime/log/debug.h"
 #include "runtime/resources/resources.h"
@@ -34,11 +37,9 @@ std::vector<AssetInfo> LoadPreAssetsInfo() {
     rt::Debug::LogWarningf("{}: missing; nothing is preloaded", kPreAssetsPath);
     return {};
   }
-  DataProblems problems;
-  std::vector<AssetInfo> assets;
-  if (const auto document = ParseJsonText(*text, problems)) assets = ReadAssetInfos(*document, problems);
-  if (problems.empty()) return assets;
-  for (const auto& problem : problems) rt::Debug::LogWarning(FormatProblem(kPreAssetsPath, problem));
+  if (auto assets = ReadDataFile(kPreAssetsPath, *text, ReadAssetInfos, rt::LogLevel::Warning)) {
+    return std::move(*assets);
+  }
   rt::Debug::LogWarningf("{}: broken; nothing is preloaded", kPreAssetsPath);
   return {};
 }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/json_fields.h"
+#include "levels/data_file.h"
 #include "runtime/log/debug.h"
 #include "runtime/resources/resources.h"
 
@@ -42,14 +42,9 @@ void Data::Initialize() {
     rt::Debug::LogErrorf("{}: the item catalogue is missing; no item can be created", ITEM_INFO_PATH);
     return;
   }
-  DataProblems problems;
-  ItemTables tables;
-  if (const auto document = ParseJsonText(*text, problems)) tables = ReadItemTables(*document, problems);
-  if (!problems.empty()) {
-    for (const auto& problem : problems) rt::Debug::LogError(FormatProblem(ITEM_INFO_PATH, problem));
-    return;
+  if (auto tables = ReadDataFile(ITEM_INFO_PATH, *text, ReadItemTables, rt::LogLevel::Error)) {
+    state.tables = std::move(*tables);
   }
-  state.tables = std::move(tables);
 }
 
 void Data::Reset() { State() = {}; }

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "levels/json_fields.h"
+#include "levels/data_file.h"
 #include "runtime/log/debug.h"
 #include "runtime/resources/resources.h"
 
@@ -17,14 +17,9 @@ void DataManager::Initialize() {
     rt::Debug::LogWarningf("{}: missing; no item configuration", ITEM_CONFIG_PATH);
     return;
   }
-  DataProblems problems;
-  ItemConfigMap configs;
-  if (const auto document = ParseJsonText(*text, problems)) configs = ReadItemConfigs(*document, problems);
-  if (!problems.empty()) {
-    for (const auto& problem : problems) rt::Debug::LogError(FormatProblem(ITEM_CONFIG_PATH, problem));
-    return;
+  if (auto configs = ReadDataFile(ITEM_CONFIG_PATH, *text, ReadItemConfigs, rt::LogLevel::Error)) {
+    ItemConfigs = std::move(*configs);
   }
-  ItemConfigs = std::move(configs);
 }
 
 }  // namespace Tessera

@@ -145,26 +145,31 @@ void FieldReader::Read(std::string_view key, std::string& out) const {
   }
 }
 
-const nlohmann::json* FieldReader::FindArray(std::string_view key, bool required) const {
-  const auto* value = Find(key);
-  if (value == nullptr) {
-    if (required && object_ != nullptr) problems_.push_back({MemberPath(path_, key), "required array is missing"});
-    return nullptr;
+namespace {
+
+// The member `value` (null when absent) when it is of `kind`; otherwise a problem when it is of another
+// kind, or when it is absent and `missingCounts`.
+const nlohmann::json* MemberOfKind(const nlohmann::json* value, nlohmann::json::value_t kind, bool missingCounts,
+                                   std::string_view parent, std::string_view key, DataProblems& problems) {
+  if (value != nullptr && value->type() == kind) return value;
+  const std::string wanted = JsonKindName(nlohmann::json(kind));
+  if (value != nullptr) {
+    problems.push_back({MemberPath(parent, key), fmt::format("expected {}, found {}", wanted, JsonKindName(*value))});
+  } else if (missingCounts) {
+    problems.push_back({MemberPath(parent, key), fmt::format("required {} is missing", wanted)});
   }
-  if (value->is_array()) return value;
-  problems_.push_back({MemberPath(path_, key), fmt::format("expected array, found {}", JsonKindName(*value))});
   return nullptr;
 }
 
+}  // namespace
+
+const nlohmann::json* FieldReader::FindArray(std::string_view key, bool required) const {
+  return MemberOfKind(Find(key), nlohmann::json::value_t::array, required && object_ != nullptr, path_, key, problems_);
+}
+
 const nlohmann::json* FieldReader::FindObject(std::string_view key, bool required) const {
-  const auto* value = Find(key);
-  if (value == nullptr) {
-    if (required && object_ != nullptr) problems_.push_back({MemberPath(path_, key), "required object is missing"});
-    return nullptr;
-  }
-  if (value->is_object()) return value;
-  problems_.push_back({MemberPath(path_, key), fmt::format("expected object, found {}", JsonKindName(*value))});
-  return nullptr;
+  return MemberOfKind(Find(key), nlohmann::json::value_t::object, required && object_ != nullptr, path_, key,
+                      problems_);
 }
 
 }  // namespace Tessera
