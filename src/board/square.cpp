@@ -16,11 +16,15 @@ namespace Tessera {
 
 namespace {
 
-// Replaces whatever lies on a layer: the old item's object goes at once.
+// Puts the item on a layer of the square in place of whatever lay there (the old item's object goes
+// at once), at the square's centre moved by `offset`.
 template <typename T>
-void TakeLayer(rt::Ref<T>& layer, T& item) {
+void PlaceOnLayer(rt::Ref<T>& layer, T& item, Square& square, rt::Vec3 offset = {}) {
   if (T* old = layer.Get(); old != nullptr && old != &item) rt::DestroyImmediate(&old->gameObject());
   layer = &item;
+  item.SetSquare(&square);
+  item.transform().SetPosition(square.transform().position() + offset);
+  item.Refresh();
 }
 
 }  // namespace
@@ -78,28 +82,19 @@ bool Square::AddItem(Item* item) {
 
 bool Square::AddBottomItem(Tessera::BottomItem* item) {
   if (item == nullptr) return false;
-  TakeLayer(_bottomItem, *item);
-  item->SetSquare(this);
-  item->transform().SetPosition(transform().position());
-  item->Refresh();
+  PlaceOnLayer(_bottomItem, *item, *this);
   return true;
 }
 
 bool Square::AddMiddleItem(Tessera::MiddleItem* item) {
   if (item == nullptr) return false;
-  TakeLayer(_middleItem, *item);
-  item->SetSquare(this);
-  item->transform().SetPosition(transform().position());
-  item->Refresh();
+  PlaceOnLayer(_middleItem, *item, *this);
   return true;
 }
 
 bool Square::AddCoverItem(Tessera::CoverItem* item) {
   if (item == nullptr) return false;
-  TakeLayer(_coverItem, *item);
-  item->SetSquare(this);
-  item->transform().SetPosition(transform().position());
-  item->Refresh();
+  PlaceOnLayer(_coverItem, *item, *this);
   return true;
 }
 
@@ -110,11 +105,8 @@ bool Square::AddOutItem(OutItem* item) {
     rt::Debug::LogErrorf("Square: border item {} on ({}, {}) names no border ({})", item->id(), row_, col_, border);
     return false;
   }
-  TakeLayer(_outItems[static_cast<size_t>(border)], *item);
-  item->SetSquare(this);
   const rt::Vec3 offsets[] = {{0, BORDER_OFFSET, 0}, {0, -BORDER_OFFSET, 0}, {-BORDER_OFFSET, 0, 0}, {BORDER_OFFSET, 0, 0}};
-  item->transform().SetPosition(transform().position() + offsets[border]);
-  item->Refresh();
+  PlaceOnLayer(_outItems[static_cast<size_t>(border)], *item, *this, offsets[border]);
   return true;
 }
 
