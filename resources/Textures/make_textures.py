@@ -1247,10 +1247,11 @@ GUIDE_TEXT_WIDTH = 340    # the guide frame's text rect: two lines at most
 
 
 class GuideBoard:
-    """One board of a diagram: its cells at (x, y) with `cell` pixels a side, and what is drawn over them."""
+    """One board of a diagram: its cells at (x, y) with `cell` pixels a side, and what is drawn over them.
+    A row given as None is a missing row crossed by warp gates; `road_row` lies on a road running right."""
 
-    def __init__(self, rows, x, y, cell):
-        self.rows, self.x, self.y, self.cell = rows, x, y, cell
+    def __init__(self, rows, x, y, cell, road_row=None):
+        self.rows, self.x, self.y, self.cell, self.road_row = rows, x, y, cell, road_row
 
     def centre(self, row, col):
         return self.x + (col + 0.5) * self.cell, self.y + (row + 0.5) * self.cell
@@ -1258,17 +1259,61 @@ class GuideBoard:
     def draw(self, defs, under=''):
         """The board's back and cells, `under` over the cells, then the items."""
         s = self.cell
-        width, height = len(self.rows[0]) * s, len(self.rows) * s
-        out = [rect(self.x - 4, self.y - 4, width + 8, height + 8, rx=10, fill='#eaf3ff', stroke=INK, width=3)]
+        cols = len(next(row for row in self.rows if row is not None))
+        width = cols * s
+        out = []
+        for first, last in self.bands():
+            out.append(rect(self.x - 4, self.y + first * s - 4, width + 8, (last - first + 1) * s + 8, rx=10,
+                            fill='#eaf3ff', stroke=INK, width=3))
         for r, row in enumerate(self.rows):
-            for c, item in enumerate(row):
+            for c in range(cols if row is not None else 0):
                 if (r + c) % 2:
                     out.append(rect(self.x + c * s, self.y + r * s, s, s, rx=4, fill='#d7e7fb'))
+        if self.road_row is not None:
+            out.append(self.road(cols))
         out.append(under)
+        out.append(self.gates(cols))
         for r, row in enumerate(self.rows):
-            for c, item in enumerate(row):
+            for c, item in enumerate(row or []):
                 if item:
                     out.append(guide_item(item, self.x + c * s, self.y + r * s, s, defs))
+        return ''.join(out)
+
+    def bands(self):
+        """The (first, last) rows of each run of rows that exist."""
+        out, start = [], None
+        for r, row in enumerate(self.rows + [None]):
+            if row is not None and start is None:
+                start = r
+            elif row is None and start is not None:
+                out.append((start, r - 1))
+                start = None
+        return out
+
+    def road(self, cols):
+        """The road's band along its row, chevrons pointing the way it carries the pieces."""
+        s = self.cell
+        y = self.y + self.road_row * s
+        out = [rect(self.x, y + s * 0.2, cols * s, s * 0.6, fill='#8a7aa8'),
+               rect(self.x, y + s * 0.27, cols * s, s * 0.46, fill='#b3a6cc')]
+        for c in range(cols):
+            x = self.x + (c + 0.5) * s
+            out.append(path('M%s,%s L%s,%s L%s,%s' % (n(x - s * 0.1), n(y + s * 0.36), n(x + s * 0.08), n(y + s / 2),
+                                                      n(x - s * 0.1), n(y + s * 0.64)), stroke='#ffffff', width=3))
+        return ''.join(out)
+
+    def gates(self, cols):
+        """A glowing gate on each side of every missing row: under the row above, over the row below."""
+        s = self.cell
+        out = []
+        for r, row in enumerate(self.rows):
+            if row is not None:
+                continue
+            for c in range(cols):
+                x = self.x + (c + 0.5) * s
+                for y in (self.y + r * s - 1, self.y + (r + 1) * s + 1):
+                    out.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#b98cff" stroke="#4b1a94" '
+                               'stroke-width="1.5"/>' % (n(x), n(y), n(s * 0.42), n(s * 0.12)))
         return ''.join(out)
 
 
@@ -1391,18 +1436,18 @@ def bolt(a, b):
     return path(d, stroke='#b98cff', width=7, opacity=0.6) + path(d, stroke='#ffffff', width=2.5)
 
 
-def guide_diagram(before, after, swap, over_after):
+def guide_diagram(before, after, swap, over_after, road_row=None):
     """Before and after boards side by side; `swap` is ((row, col), (row, col)) on the first board and
     `over_after(board)` what is drawn over the second (glows go under its pieces, the rest over them)."""
     width, height = GUIDE_SIZE
-    cols, rows = len(before[0]), len(before)
+    cols, rows = len(next(row for row in before if row is not None)), len(before)
     gap = 50 if cols < 5 else 40
     cell = min(36, (width - gap - 16) / (2 * cols), (height - 12) / rows)
     board_w = cols * cell
     x0 = (width - 2 * board_w - gap) / 2
     y0 = (height - rows * cell) / 2
-    first = GuideBoard(before, x0, y0, cell)
-    second = GuideBoard(after, x0 + board_w + gap, y0, cell)
+    first = GuideBoard(before, x0, y0, cell, road_row)
+    second = GuideBoard(after, x0 + board_w + gap, y0, cell, road_row)
     defs = []
     under, over = over_after(second)
     body = [first.draw(defs), swap_arrow(first.centre(*swap[0]), first.centre(*swap[1]), cell)]
@@ -1500,6 +1545,16 @@ def guide_pictures():
             [['3', '1', '0'], ['K0', '0', '1'], ['2', '3', '2']],
             [['3', '1', '1'], ['K0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
             lambda b: (line_glow(b, row3), sparkles(b, [(1, 0)]))),
+        # The line under the gates empties its cells, and the pieces above come down through the gates.
+        'guide_warp_gate': guide_diagram(
+            [['3', '1', '2'], None, ['0', '0', '1'], ['2', '3', '0']],
+            [['', '', ''], None, ['3', '1', '2'], ['2', '3', '1']], ((3, 2), (2, 2)),
+            lambda b: ('', ''.join(fall_arrow(b, 1, c) for c in range(3)))),
+        # The line beside the road cracks a stone on it; then the road carries its row one cell right.
+        'guide_road': guide_diagram(
+            [['3', '1', '0', '2'], ['0', '0', '1', '3'], ['2', 'T2', '3', '1']],
+            [['', '', '', '2'], ['3', '1', '1', '3'], ['1', '2', 'T1', '3']], ((0, 2), (1, 2)),
+            lambda b: ('', sparkles(b, [(2, 2)])), road_row=2),
         'guide_crown': guide_diagram(
             [['3', 'G', '0'], ['0', '0', '1'], ['2', '3', '2']],
             [['', '', '1'], ['3', 'G', '1'], ['2', '3', '2']], ((0, 2), (1, 2)),
@@ -1513,6 +1568,15 @@ def beside_line(item, hit):
         [['3', '1', '0'], ['0', '0', '1'], ['2', item, '2']],
         [['3', '1', '1'], ['0', '0', '0'], ['2', hit, '2']], ((0, 2), (1, 2)),
         lambda b: (line_glow(b, [(1, 0), (1, 1), (1, 2)]), sparkles(b, [(2, 1)])))
+
+
+def fall_arrow(board, row, col):
+    """A short arrow down the middle of a cell: a piece on its way through."""
+    x, y = board.centre(row, col)
+    h, w = board.cell * 0.45, board.cell * 0.22
+    d = polygon_d([(x - w / 3, y - h), (x + w / 3, y - h), (x + w / 3, y), (x + w, y), (x, y + h), (x - w, y),
+                   (x - w / 3, y)])
+    return path(d, fill='#ffffff', stroke=INK, width=2)
 
 
 def fence_bar(board, row):
@@ -1546,6 +1610,8 @@ GUIDE_TEXTS = {
     'text_countdown': ['Match a countdown piece', 'before its count runs out!'],
     'text_crown': ['Clear below the crown', 'to bring it down!'],
     'text_farm': ['Hit the farm three times', 'and it hatches new pieces!'],
+    'text_warp_gate': ['Pieces fall through the gates', 'into the board below!'],
+    'text_road': ['After every move the road', 'carries its row one step along!'],
 }
 
 

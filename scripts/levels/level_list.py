@@ -8,9 +8,9 @@ stars are measured by tune_levels.py into tuning.json.
 
 from features import LEFT, RIGHT, drop, exits, fence, fences_right_of, fences_under, gates, road
 from shapes import col_cells, corners_cut, cross, cut, diamond, full, guarded, hourglass, only, paint, ring, row_cells
-from tutorials import BELOW, guided_board, guided_step
+from tutorials import BELOW, MOVER, guided_board, guided_step
 
-COLOUR, STONE, STONE5, SWEEP_STONE, LOCK, OIL, ICE, VIRUS = 0, 14, 3, 4, 5, 6, 9, 10
+COLOUR, COLUMN_STRIPE, STONE, STONE5, SWEEP_STONE, LOCK, OIL, ICE, VIRUS = 0, 2, 14, 3, 4, 5, 6, 9, 10
 GIFT, CROWN, BUBBLE, PLUS5, COUNTDOWN, HARD_STONE, FARM = 11, 13, 15, 16, 17, 18, 19
 ALL = None
 R9 = range(9)
@@ -200,7 +200,10 @@ level(42, mechanic='fenced lanes', purpose='fences split the board into three la
 # --- 43-48: hard stones -----------------------------------------------------------------------------------
 
 level(43, mechanic='hard stone (tutorial)', purpose='only specials crack a hard stone until its last layer',
-      board=guided_board({(5, 3): 'h', (5, 2): 'S', (5, 4): 'S'}, seed=43),
+      # The guided piece is a striped one: its column's sweep cracks the hard stone under the line, which
+      # a plain line beside it would not.
+      board=guided_board({MOVER: 'Z', (5, 4): 'h', (5, 2): 'S', (5, 3): 'S'}, seed=43),
+      legend={'Z': {'id': COLUMN_STRIPE, 'color': 0}},
       goals=[(HARD_STONE, 0, ALL), (STONE, 0, ALL)],
       guideDataList=guided_step('guide_hard_stone', 'text_hard_stone', BELOW))
 

@@ -11,10 +11,11 @@ BELOW = [(5, 2), (5, 3), (5, 4)]
 
 def guided_board(items, seed, colours=5):
     """The fixed 8 x 8 board: the line and the piece that completes it, `items` ({cell: char}) placed
-    after the colours are chosen, so that a coloured item keeps the colour the fill saw there."""
+    after the colours are chosen. An item on the line or on the moving piece keeps the colour 0 the fill
+    saw there (a bubble in the line, a striped mover); elsewhere the fill sees no colour."""
     board = ['.' * COLS for _ in range(ROWS)]
     board = paint(board, LINE + [MOVER], '0')
-    placeholders = {cell: ch for cell, ch in items.items() if cell not in LINE}
+    placeholders = {cell: ch for cell, ch in items.items() if cell not in LINE + [MOVER]}
     board = paint(board, list(placeholders), 'x')
     filled = fixed_colours([line.replace('x', '_') for line in board], colours, seed)
     out = [list(line) for line in filled]

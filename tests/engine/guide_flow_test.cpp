@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/engine_board_fixture.h"
 #include "engine/level_guide_manager.h"
 #include "engine/level_requests.h"
+#include "levels/item_id.h"
 #include "levels/level_loader.h"
 #include "levels/level_reader.h"
 #include "runtime/input/input.h"
@@ -174,6 +176,72 @@ TEST_F(GuideFlowTest, TheFirstShippedLevelTeachesBothOfItsSwaps) {
   }
   EXPECT_FALSE(guide().guideing());
   EXPECT_EQ(outside->hintSearches, 1);
+}
+
+// What a middle item is, as far as a guide's words speak of it.
+struct Piece {
+  int32_t id = -1;
+  int32_t color = 0;
+  int32_t life = 0;
+  bool operator==(const Piece&) const = default;
+};
+
+// The first guided swap of the levels that bring in a new item, played on the shipped file: each must
+// show what its words say, not merely make a line.
+TEST_F(GuideFlowTest, TheGuidedSwapOfEachNewItemDoesWhatItsWordsSay) {
+  using Board = std::function<Piece(int32_t, int32_t)>;
+  struct Case {
+    int32_t level;
+    std::function<void(const Board& before, const Board& after)> check;
+  };
+  const Case cases[] = {
+      // "Pieces fall through the gates into the board below": the line under the gates is refilled by
+      // the pieces that stood above them.
+      {10,
+       [](const Board& before, const Board& after) {
+         for (int32_t col = 3; col <= 5; ++col) EXPECT_EQ(after(5, col), before(3, col)) << "column " << col;
+       }},
+      // "After every move the road carries its row one step along": the stones away from the line ride
+      // one cell to the right, and the last comes back in at the left.
+      {11,
+       [](const Board& before, const Board& after) {
+         EXPECT_EQ(before(4, 6).id, ITEM_ID::TWO_STONE);
+         EXPECT_EQ(after(4, 7), before(4, 6));
+         EXPECT_EQ(before(4, 8).id, ITEM_ID::TWO_STONE);
+         EXPECT_EQ(after(4, 0), before(4, 8));
+       }},
+      // "Only special pieces crack the top layers of this stone": the striped piece's sweep cracks it.
+      {43,
+       [](const Board& before, const Board& after) {
+         EXPECT_EQ(before(5, 4).id, ITEM_ID::STRONG_STONE);
+         EXPECT_EQ(after(5, 4).life, before(5, 4).life - 1);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("Levels/" + std::to_string(c.level));
+    std::optional<LevelData> data = LoadLevel(c.level);
+    ASSERT_TRUE(data.has_value());
+    ASSERT_FALSE(data->guideDataList.empty());
+    const LevelGuideData step = data->guideDataList.front();
+    Play(std::move(*data));
+    const auto snapshot = [this] {
+      std::map<std::pair<int32_t, int32_t>, Piece> pieces;
+      for (Square* square : level().GetAllSquares()) {
+        if (const MiddleItem* item = square->MiddleItem()) {
+          pieces[{square->row(), square->col()}] = {item->id(), item->color, item->life};
+        }
+      }
+      return [pieces](int32_t row, int32_t col) {
+        const auto found = pieces.find({row, col});
+        return found == pieces.end() ? Piece{} : found->second;
+      };
+    };
+    const Board before = snapshot();
+    Tap(step.inputPoints[0].x, step.inputPoints[0].y);
+    Tap(step.inputPoints[1].x, step.inputPoints[1].y);
+    WaitForPlaying();
+    c.check(before, snapshot());
+  }
 }
 
 }  // namespace

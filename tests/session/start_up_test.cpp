@@ -159,7 +159,7 @@ TEST_F(LaunchTest, TheBackKeyAsksForTheExitDialogOnTheHomeScreenAndSendsBackPres
 }
 
 TEST_F(LaunchTest, TheBackKeyInPlayOpensThePausePage) {
-  Start({.level = 10, .developer = false});  // a level without a tutorial, which would hold the key
+  Start({.level = 15, .developer = false});  // a level without a tutorial, which would hold the key
   ASSERT_TRUE(game_.AdvanceUntil([] { return LevelManager::Instance().GameState() == GameState::PLAYING; }, 10));
   game_.PressBack();
   game_.Advance(0.5f);

@@ -191,13 +191,14 @@ TEST(PlayStore, TheFourthCoinVideoOfADayIsRefused) {
 }
 
 TEST(PlayStore, TheGiftComesBeforeAnOrdinaryLevelOnly) {
-  // Level 14 is one of the map's quick levels past the shipped twelve; level 2 has a tutorial.
+  // Levels 13 and 14 are the map's quick levels past the shipped twelve, and 13 is an ordinary one;
+  // levels 9 and 11 skip the gift, and level 2 has a tutorial.
   const LongerMap map(14);
   const std::string leave = "press GamePlayPage/Banner/Button-Pause\npress GamePausePage/Frame/Buttons/Button-Menu\n";
   std::string script = "avail hasInterstitialGift on\n" + kToMap;
-  for (int level : {10, 9, 11, 14, 2}) {
+  for (int level : {13, 9, 11, 14, 2}) {
     script += "press GameLevelPage/level:" + std::to_string(level) + "\npages\n";
-    script += level == 10 ? "press GiftPage/Frame/Button-Close\n" + leave : leave;
+    script += level == 13 ? "press GiftPage/Frame/Button-Close\n" + leave : leave;
   }
   const Player player(14);
   const PlayRun run = RunPlayOn(map.root().string(), script, player.Options({"--native", "recording"}));
@@ -205,7 +206,7 @@ TEST(PlayStore, TheGiftComesBeforeAnOrdinaryLevelOnly) {
 
   const std::vector<json> shown = run.Events("pages");
   ASSERT_EQ(shown.size(), 5u);
-  EXPECT_EQ(shown[0]["pages"], json::array({"GiftPage"})) << "level 10";
+  EXPECT_EQ(shown[0]["pages"], json::array({"GiftPage"})) << "level 13";
   for (size_t i = 1; i < shown.size(); ++i) {
     EXPECT_EQ(std::count(shown[i]["pages"].begin(), shown[i]["pages"].end(), "GiftPage"), 0) << shown[i];
     EXPECT_EQ(std::count(shown[i]["pages"].begin(), shown[i]["pages"].end(), "GamePlayPage"), 1) << shown[i];
@@ -222,7 +223,7 @@ TEST(PlayStore, TheVeryFirstLevelStartHasNoGift) {
 }
 
 // Seeds whose gift draw falls on each side of the three boundaries (35, 70, 90) when the gift of level
-// 10 is opened as this script opens it. They were found by trying seeds; a new random draw anywhere
+// 15 is opened as this script opens it. They were found by trying seeds; a new random draw anywhere
 // before the gift moves them (the log line "the gift holds item … (draw …)" tells the new ones).
 TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
   struct Draw {
@@ -234,7 +235,7 @@ TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
   const std::vector<Draw> draws = {{461, 34, 1, "stripe"}, {81, 35, 2, "stripe"},  {123, 69, 2, "stripe"},
                                    {405, 70, 7, "bomb"},   {6, 89, 7, "bomb"},     {142, 90, 8, "colorful"}};
   const std::string script = "avail hasInterstitialGift on\n" + kToMap +
-                             "press GameLevelPage/level:10\n"
+                             "press GameLevelPage/level:15\n"
                              "press GiftPage/Frame/Button-Get\n"
                              "read GiftPage/Frame/Prop/stripe\n"
                              "read GiftPage/Frame/Prop/bomb\n"
@@ -243,7 +244,7 @@ TEST(PlayStore, TheGiftsSeededDrawGivesThePieceOfItsRange) {
                              "dump\n";
   for (const Draw& draw : draws) {
     SCOPED_TRACE("seed " + std::to_string(draw.seed));
-    const Player player;
+    const Player player(15);
     const PlayRun run = RunPlay(script, player.Options({"--native", "recording", "--seed", std::to_string(draw.seed)}));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(LogSays(run, "the gift holds item " + std::to_string(draw.item) + " (draw " +

@@ -29,7 +29,7 @@ TEST(GiftDraw, ThePieceChangesAtEachBoundaryOfTheDraw) {
 
 class GiftPageTest : public ShopTest {
  protected:
-  static constexpr int32_t kLevel = 10;  // no guide, not one of the levels without a gift
+  static constexpr int32_t kLevel = 15;  // no guide, not one of the levels without a gift
 
   GiftPageTest() {
     InitScript::SetFirstPlay();
@@ -48,7 +48,7 @@ class GiftPageTest : public ShopTest {
 
 TEST_F(GiftPageTest, OpeningTheGiftWatchesTheAdAndStartsTheLevelWithTheDrawnPiece) {
   GiftPage& page = StartLevel();
-  EXPECT_EQ(TextAt(page, "Frame/LevelText"), "10");
+  EXPECT_EQ(TextAt(page, "Frame/LevelText"), "15");
   EXPECT_TRUE(Visible(page, "Frame/Button-Get"));
   EXPECT_FALSE(Visible(page, "Frame/Button-Play"));
   EXPECT_TRUE(Visible(page, "Frame/Gift_btn/Gift"));
