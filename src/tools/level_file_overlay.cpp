@@ -77,6 +77,15 @@ void PrintProblems(const Console& console, const ChosenLevel& chosen) {
   Print(console, chosen.report);
 }
 
+std::optional<ChosenLevel> ChoosePlayableLevel(const Console& console, std::string_view command, int32_t level,
+                                               const std::string& levelFile, std::string_view done) {
+  ChosenLevel chosen = ChooseLevel(level, levelFile);
+  PrintProblems(console, chosen);
+  if (chosen.Playable()) return chosen;
+  console.err << fmt::format("{}: {} cannot be {}\n", command, chosen.report.name, done);
+  return std::nullopt;
+}
+
 void InstallStandIn(ChosenLevel& chosen) {
   if (!chosen.standIn) return;
   rt::ResourceCache::Settle(LevelResourcePath(chosen.level),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/command.h"
 #include "tools/level_lint.h"
@@ -39,6 +40,11 @@ ChosenLevel ChooseLevel(int32_t level, const std::string& levelFile);
 
 // Writes the problems found, one a line, on `err`.
 void PrintProblems(const Console& console, const ChosenLevel& chosen);
+
+// ChooseLevel with its problems written on `err`; nothing, after "<command>: <level> cannot be <done>",
+// when the level is not playable.
+std::optional<ChosenLevel> ChoosePlayableLevel(const Console& console, std::string_view command, int32_t level,
+                                               const std::string& levelFile, std::string_view done = "played");
 
 // The level's own move limit replaced by `moves` (its text becomes the stand-in). Call it only for a
 // playable level.

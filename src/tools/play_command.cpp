@@ -124,19 +124,15 @@ int PlayCommand::Run(const Console& console) {
   const ResourceScope resources(resources_);
   std::vector<ChosenLevel> standIns;
   for (const std::string& file : levelFiles_) {
-    ChosenLevel chosen = ChooseLevel(0, file);
-    PrintProblems(console, chosen);
-    if (!chosen.Playable()) {
-      console.err << fmt::format("play: {} cannot be played\n", chosen.report.name);
-      return kExitProblems;
-    }
+    std::optional<ChosenLevel> chosen = ChoosePlayableLevel(console, "play", 0, file);
+    if (!chosen) return kExitProblems;
     // Two stand-ins for one level: the later would silently hide the earlier.
     for (size_t i = 0; i < standIns.size(); ++i) {
-      if (standIns[i].level != chosen.level) continue;
-      console.err << fmt::format("play: {} and {} both stand in for level {}\n", levelFiles_[i], file, chosen.level);
+      if (standIns[i].level != chosen->level) continue;
+      console.err << fmt::format("play: {} and {} both stand in for level {}\n", levelFiles_[i], file, chosen->level);
       return kExitUsage;
     }
-    standIns.push_back(std::move(chosen));
+    standIns.push_back(std::move(*chosen));
   }
   for (ChosenLevel& chosen : standIns) InstallStandIn(chosen);
 

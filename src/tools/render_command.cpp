@@ -168,15 +168,11 @@ int RenderCommand::Run(const Console& console) {
     const auto picture = GamePicture::StartHome(*size, seed_, dataDir_, console.err);
     return Draw(console, picture.get(), *size, at_, page_, presses_, "the home screen", out_);
   }
-  ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
-  PrintProblems(console, chosen);
-  if (!chosen.Playable()) {
-    console.err << fmt::format("render: {} cannot be drawn\n", chosen.report.name);
-    return kExitProblems;
-  }
-  InstallStandIn(chosen);
-  const auto picture = GamePicture::Start(chosen.level, *size, seed_, dataDir_, console.err);
-  return Draw(console, picture.get(), *size, at_, page_, presses_, fmt::format("level {}", chosen.level), out_);
+  std::optional<ChosenLevel> chosen = ChoosePlayableLevel(console, "render", level_.First(), level_.file, "drawn");
+  if (!chosen) return kExitProblems;
+  InstallStandIn(*chosen);
+  const auto picture = GamePicture::Start(chosen->level, *size, seed_, dataDir_, console.err);
+  return Draw(console, picture.get(), *size, at_, page_, presses_, fmt::format("level {}", chosen->level), out_);
 #else
   console.err << "render: this build has no renderer (configure with TESSERA_DESKTOP=ON and the SDL2 packages)\n";
   return kExitUsage;

@@ -69,16 +69,12 @@ int RunCommand::Run(const Console& console) {
   if (!script.errors.empty()) return kExitUsage;
 
   const ResourceScope resources(resources_);
-  ChosenLevel chosen = ChooseLevel(level_.First(), level_.file);
-  PrintProblems(console, chosen);
-  if (!chosen.Playable()) {
-    console.err << fmt::format("run: {} cannot be played\n", chosen.report.name);
-    return kExitProblems;
-  }
-  InstallStandIn(chosen);
+  std::optional<ChosenLevel> chosen = ChoosePlayableLevel(console, "run", level_.First(), level_.file);
+  if (!chosen) return kExitProblems;
+  InstallStandIn(*chosen);
 
   RunSetup setup;
-  setup.level = chosen.level;
+  setup.level = chosen->level;
   setup.seed = seed_;
   setup.recordNative = native_ == "recording";
   setup.maxSeconds = maxSeconds_;

@@ -45,6 +45,22 @@ std::string CellText(const std::optional<CellView>& cell) {
   return text;
 }
 
+// An event that names what it is about (`key`: `name`) and may carry a JSON value (`bodyKey`): in
+// text, the name and then the value's JSON on one line.
+void WriteNamedEvent(std::ostream& out, TraceFormat format, double t, std::string_view event, std::string_view key,
+                     const ordered_json& name, std::string_view bodyKey, const std::optional<ordered_json>& body) {
+  if (format == TraceFormat::Json) {
+    ordered_json record = Record(event, t);
+    record[key] = name;
+    if (body) record[bodyKey] = *body;
+    WriteJsonLine(out, record);
+    return;
+  }
+  out << fmt::format("{:9.3f} {} {}", Stamp(t), event, name.is_string() ? name.get_ref<const std::string&>() : name.dump());
+  if (body) out << ' ' << body->dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  out << '\n';
+}
+
 }  // namespace
 
 void TraceWriter::State(double t, GameState state, GameState previous) {
@@ -59,17 +75,7 @@ void TraceWriter::State(double t, GameState state, GameState previous) {
 }
 
 void TraceWriter::Message(double t, std::string_view name, const std::any& body) {
-  const std::optional<ordered_json> simple = SimpleBody(body);
-  if (format_ == TraceFormat::Json) {
-    ordered_json record = Record("message", t);
-    record["name"] = name;
-    if (simple) record["body"] = *simple;
-    WriteJsonLine(out_, record);
-  } else {
-    out_ << fmt::format("{:9.3f} message {}", Stamp(t), name);
-    if (simple) out_ << ' ' << simple->dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    out_ << '\n';
-  }
+  WriteNamedEvent(out_, format_, t, "message", "name", name, "body", SimpleBody(body));
 }
 
 void TraceWriter::NativeRequest(double t, int32_t id, const std::optional<std::string>& payload) {
@@ -78,16 +84,7 @@ void TraceWriter::NativeRequest(double t, int32_t id, const std::optional<std::s
     ordered_json parsed = ordered_json::parse(*payload, nullptr, false);
     data = parsed.is_discarded() ? ordered_json(*payload) : std::move(parsed);
   }
-  if (format_ == TraceFormat::Json) {
-    ordered_json record = Record("sdk", t);
-    record["id"] = id;
-    if (data) record["data"] = *data;
-    WriteJsonLine(out_, record);
-  } else {
-    out_ << fmt::format("{:9.3f} sdk {}", Stamp(t), id);
-    if (data) out_ << ' ' << data->dump(-1, ' ', false, ordered_json::error_handler_t::replace);
-    out_ << '\n';
-  }
+  WriteNamedEvent(out_, format_, t, "sdk", "id", id, "data", data);
 }
 
 void TraceWriter::Sound(double t, std::string_view path, float volume) {
