@@ -50,41 +50,37 @@ std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle waiting) {
 
 namespace detail {
 
-Routine::Wait MakeWait(const Seconds& condition) {
+namespace {
+
+// A wait of that kind, begun this frame.
+Routine::Wait BegunNow(Routine::Wait::Kind kind) {
   Routine::Wait wait;
-  wait.kind = Routine::Wait::Kind::GameTime;
-  wait.until = App::Current().time().elapsedGame() + condition.seconds;
+  wait.kind = kind;
   wait.frame = App::Current().time().frame();
+  return wait;
+}
+
+}  // namespace
+
+Routine::Wait MakeWait(const Seconds& condition) {
+  Routine::Wait wait = BegunNow(Routine::Wait::Kind::GameTime);
+  wait.until = App::Current().time().elapsedGame() + condition.seconds;
   return wait;
 }
 
 Routine::Wait MakeWait(const RealSeconds& condition) {
-  Routine::Wait wait;
-  wait.kind = Routine::Wait::Kind::RealTime;
+  Routine::Wait wait = BegunNow(Routine::Wait::Kind::RealTime);
   wait.until = App::Current().time().elapsedReal() + condition.seconds;
-  wait.frame = App::Current().time().frame();
   return wait;
 }
 
-Routine::Wait MakeWait(const NextFrame&) {
-  Routine::Wait wait;
-  wait.kind = Routine::Wait::Kind::Frame;
-  wait.frame = App::Current().time().frame();
-  return wait;
-}
+Routine::Wait MakeWait(const NextFrame&) { return BegunNow(Routine::Wait::Kind::Frame); }
 
-Routine::Wait MakeWait(const EndOfFrame&) {
-  Routine::Wait wait;
-  wait.kind = Routine::Wait::Kind::EndOfFrame;
-  wait.frame = App::Current().time().frame();
-  return wait;
-}
+Routine::Wait MakeWait(const EndOfFrame&) { return BegunNow(Routine::Wait::Kind::EndOfFrame); }
 
 Routine::Wait MakeWait(Until&& condition) {
-  Routine::Wait wait;
-  wait.kind = Routine::Wait::Kind::Predicate;
+  Routine::Wait wait = BegunNow(Routine::Wait::Kind::Predicate);
   wait.predicate = std::move(condition.predicate);
-  wait.frame = App::Current().time().frame();
   return wait;
 }
 

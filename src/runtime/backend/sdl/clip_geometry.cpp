@@ -26,16 +26,6 @@ TexturedPolygon ClipHalfPlane(const TexturedPolygon& polygon, Inside inside, Cro
   return out;
 }
 
-float Area(const TexturedPolygon& polygon) {
-  float twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i].position;
-    const Vec2 b = polygon[(i + 1) % polygon.size()].position;
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return twice / 2;
-}
-
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
 }
@@ -56,6 +46,16 @@ std::vector<TexturedPolygon> ClipToPieces(const TexturedPolygon& local, const Ma
 }
 
 }  // namespace
+
+float SignedArea(const TexturedPolygon& polygon) {
+  float twice = 0;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i].position;
+    const Vec2 b = polygon[(i + 1) % polygon.size()].position;
+    twice += a.x * b.y - b.x * a.y;
+  }
+  return twice / 2;
+}
 
 TexturedPolygon MakeQuad(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight) {
   return {{{rect.x, rect.y}, {uvTopLeft.x, uvBottomRight.y}},
@@ -91,7 +91,7 @@ TexturedPolygon ClipToRect(const TexturedPolygon& polygon, const Rect& rect) {
                       [&](Vec2 a, Vec2 b) { return (rect.y - a.y) / (b.y - a.y); });
   out = ClipHalfPlane(out, [&](Vec2 p) { return p.y <= rect.yMax(); },
                       [&](Vec2 a, Vec2 b) { return (rect.yMax() - a.y) / (b.y - a.y); });
-  if (out.size() < 3 || Area(out) == 0) out.clear();
+  if (out.size() < 3 || SignedArea(out) == 0) out.clear();
   return out;
 }
 

@@ -18,6 +18,9 @@ struct TexturedPoint {
 // A convex polygon, corners in order (either winding).
 using TexturedPolygon = std::vector<TexturedPoint>;
 
+// The area enclosed, positive when the corners run counter-clockwise (y up).
+float SignedArea(const TexturedPolygon& polygon);
+
 // The rectangle [x0, x1] × [y0, y1] with corners in counter-clockwise order from the bottom-left,
 // texture coordinates from `uv` (left, top) to (right, bottom).
 TexturedPolygon MakeQuad(const Rect& rect, Vec2 uvTopLeft, Vec2 uvBottomRight);

@@ -2,30 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace rt::sdl {
 namespace {
 
-float Area(const TexturedPolygon& polygon) {
-  float twice = 0;
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const Vec2 a = polygon[i].position;
-    const Vec2 b = polygon[(i + 1) % polygon.size()].position;
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return std::abs(twice) / 2;
-}
-
 float Area(const std::vector<TexturedPolygon>& parts) {
   float sum = 0;
-  for (const TexturedPolygon& part : parts) sum += Area(part);
+  for (const TexturedPolygon& part : parts) sum += std::abs(SignedArea(part));
   return sum;
 }
 
 // A 3 × 3 board with its middle cell missing, in the mask's own space.
 const std::vector<Rect> kRing = {{-1.5f, -1.5f, 3, 1}, {-1.5f, -0.5f, 1, 1}, {0.5f, -0.5f, 1, 1}, {-1.5f, 0.5f, 3, 1}};
+
+TEST(ClipGeometry, TheSignedAreaFollowsTheWindingOfTheCorners) {
+  TexturedPolygon quad = MakeQuad({-1, -1, 4, 2}, {0, 0}, {1, 1});
+  EXPECT_FLOAT_EQ(SignedArea(quad), 8.0f);
+  std::reverse(quad.begin(), quad.end());
+  EXPECT_FLOAT_EQ(SignedArea(quad), -8.0f);
+  EXPECT_FLOAT_EQ(SignedArea({}), 0.0f);
+}
 
 TEST(ClipGeometry, InsideAndOutsideSplitASpriteWhateverTheMaskTransform) {
   struct Case {
