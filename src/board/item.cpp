@@ -52,15 +52,19 @@ bool Item::OnInternalCrush(CrashType type, Item*) {
   OnInterCrush()(*this, type);
   // Below zero the item was already on its way out: a second hit in the same turn does nothing.
   if (life < 0) return false;
+  EndInternalHit(life == 0);
+  return true;
+}
+
+void Item::EndInternalHit(bool gone) {
   GlobalDelegate::OnItemInterCrash()(*this);
-  if (life != 0) {
-    Refresh();
-  } else {
+  if (gone) {
     Destroy();
+  } else {
+    Refresh();
   }
   if (baseData) baseData->hp = life;
   PlayCrashEffect();
-  return true;
 }
 
 void Item::MoveToSquare(Square& target) {

@@ -104,6 +104,9 @@ class Item : public rt::Component {
   void ShowSprite(const std::vector<rt::SpritePtr>& sprites, int32_t index);
   // The crash burst of the item's record at its position.
   void PlayCrashEffect();
+  // The end of a hit that counted: the board hears of it, the item goes (`gone`) or shows its life,
+  // its record keeps the life, and the burst plays.
+  void EndInternalHit(bool gone);
   // Sets the match engine's state, creating the engine if needed.
   static void SetEngineState(GameState state);
 

@@ -1,6 +1,5 @@
 #include "board/obstacle.h"
 
-#include "app/global_delegate.h"
 #include "board/board_world.h"
 #include "levels/item_id.h"
 
@@ -50,14 +49,7 @@ bool Obstacle::OnExternalCrush(CrashType type, Item*) {
     destroy = true;
   }
   if (IsVirus()) BoardWorld::Get().SetVirusGrowFlag(false);
-  GlobalDelegate::OnItemInterCrash()(*this);
-  if (destroy) {
-    Destroy();
-  } else {
-    Refresh();
-  }
-  if (baseData) baseData->hp = life;
-  PlayCrashEffect();
+  EndInternalHit(destroy);
   return true;
 }
 
