@@ -3,13 +3,18 @@
 #
 #   tessera_module(NAME DIR [DEPS ...])
 #   tessera_test_suite(NAME DIR [DEPS ...])   -> executable NAME, discovered by CTest
+
+# The .cpp files below each folder given.
+function(tessera_sources out)
+  set(globs ${ARGN})
+  list(TRANSFORM globs APPEND /*.cpp)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${globs})
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
 function(tessera_module name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PUBLIC_LIBS;EXTRA_DIRS" ${ARGN})
-  set(globs ${dir}/*.cpp)
-  foreach(extra ${ARG_EXTRA_DIRS})
-    list(APPEND globs ${extra}/*.cpp)
-  endforeach()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  tessera_sources(sources ${dir} ${ARG_EXTRA_DIRS})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -23,11 +28,7 @@ endfunction()
 
 function(tessera_test_suite name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;EXTRA_DIRS" ${ARGN})
-  set(globs ${dir}/*.cpp)
-  foreach(extra ${ARG_EXTRA_DIRS})
-    list(APPEND globs ${extra}/*.cpp)
-  endforeach()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${globs})
+  tessera_sources(sources ${dir} ${ARG_EXTRA_DIRS})
   if(NOT sources)
     return()
   endif()
