@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_textures import (BERRY, BERRY_DARK, BERRY_LIGHT, CREAM, GOLD, GOLD_DARK, GOLD_LIGHT, INK, SKY,  # noqa: E402
                            SKY_DARK, SKY_LIGHT, circle, dialog_frame, group, linear, n, panel, path, pill_button,
-                           polygon_d, radial, rect, svg, write_or_check)
+                           polygon_d, radial, rect, star_points, svg, write_or_check)
 
 COIN_EDGE = '#8a5200'
 WOOD_LIGHT, WOOD, WOOD_DARK = '#e0a060', '#b86b2e', '#7a3f14'
@@ -213,11 +213,7 @@ def ribbon(width, light, base, dark, ident):
 
 def discount_badge():
     """A star-edged badge for the offer's saving, 96 x 96 (the page writes the words over it)."""
-    points = []
-    for k in range(24):
-        radius = 46 if k % 2 == 0 else 38
-        a = math.radians(15 * k)
-        points.append((48 + radius * math.cos(a), 48 + radius * math.sin(a)))
+    points = star_points(48, 48, 46, 38, 12, first=0)
     defs = linear('badge', 0, 4, 0, 92, [(0, '#ff9aa6'), (55, '#ff4f5e'), (100, '#d21f3c')])
     return svg(96, 96, path(polygon_d(points), fill='url(#badge)', stroke=INK, width=4) +
                circle(48, 48, 30, stroke='#ffffff', width=2.5, opacity=0.6), defs)

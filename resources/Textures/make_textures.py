@@ -94,6 +94,18 @@ def polygon_d(points):
     return 'M' + ' L'.join('%s,%s' % (n(x), n(y)) for x, y in points) + ' Z'
 
 
+def star_points(cx, cy, outer, inner, tips, first=-90):
+    """The corners of a star around (cx, cy): `tips` points at radius `outer`, the dips between them at
+    `inner`, the first tip at `first` degrees (straight up by default; y down)."""
+    step = 180 / tips
+    points = []
+    for k in range(2 * tips):
+        radius = outer if k % 2 == 0 else inner
+        angle = math.radians(first + step * k)
+        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
+    return points
+
+
 def unit_path(commands, cx, cy, r, turn=0.0):
     """A path given in unit coordinates (-1..1, y down), placed at (cx, cy) with radius r, turned by `turn`
     degrees. `commands` is a list of (letter, [x, y, ...]) with C, L, M, Z."""
@@ -326,12 +338,7 @@ def shape_path(shape, cx, cy, r):
                           ('C', [0, -0.68, 0.1, -0.82, 0.26, -0.88]), ('C', [0.55, -0.98, 1, -0.78, 1, -0.3]),
                           ('C', [1, 0.2, 0.4, 0.62, 0, 0.92]), ('Z', [])], cx, cy + 0.04 * r, r)
     if shape == 'star':
-        points = []
-        for k in range(10):
-            radius = r * (1.0 if k % 2 == 0 else 0.5)
-            angle = math.radians(-90 + 36 * k)
-            points.append((cx + radius * math.cos(angle), cy + 0.08 * r + radius * math.sin(angle)))
-        return polygon_d(points)
+        return polygon_d(star_points(cx, cy + 0.08 * r, r * 1.0, r * 0.5, 5))
     if shape == 'leaf':
         return unit_path([('M', [0, -1.02]), ('C', [0.78, -0.55, 0.78, 0.55, 0, 1.02]),
                           ('C', [-0.78, 0.55, -0.78, -0.55, 0, -1.02]), ('Z', [])], cx, cy, r, 45)
@@ -430,12 +437,7 @@ def bomb_parts(index, ident='p'):
 
 
 def spark_star(cx, cy, r, fill, stroke):
-    points = []
-    for k in range(8):
-        radius = r if k % 2 == 0 else r * 0.4
-        angle = math.radians(-90 + 45 * k)
-        points.append((cx + radius * math.cos(angle), cy + radius * math.sin(angle)))
-    return path(polygon_d(points), fill=fill, stroke=stroke, width=2)
+    return path(polygon_d(star_points(cx, cy, r, r * 0.4, 4)), fill=fill, stroke=stroke, width=2)
 
 
 def bubble(index):
@@ -1017,11 +1019,7 @@ def score_bar(fill):
 
 
 def star_icon(lit):
-    points = []
-    for k in range(10):
-        radius = 22 if k % 2 == 0 else 10
-        angle = math.radians(-90 + 36 * k)
-        points.append((24 + radius * math.cos(angle), 26 + radius * math.sin(angle)))
+    points = star_points(24, 26, 22, 10, 5)
     if lit:
         defs = linear('star', 0, 4, 0, 48, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
         return svg(48, 48, path(polygon_d(points), fill='url(#star)', stroke='#8a5200', width=3.5) +
@@ -1707,11 +1705,7 @@ def dialog_button(colours, icon, ident):
 
 def big_star(lit):
     """A result star, 100 pixels: gold and shining when earned, a dim hollow when not."""
-    points = []
-    for k in range(10):
-        radius = 46 if k % 2 == 0 else 21
-        angle = math.radians(-90 + 36 * k)
-        points.append((50 + radius * math.cos(angle), 54 + radius * math.sin(angle)))
+    points = star_points(50, 54, 46, 21, 5)
     if lit:
         defs = linear('bigstar', 0, 8, 0, 100, [(0, GOLD_LIGHT), (50, GOLD), (100, GOLD_DARK)])
         return svg(100, 100, path(polygon_d(points), fill='url(#bigstar)', stroke='#8a5200', width=5) +
