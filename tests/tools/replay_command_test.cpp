@@ -44,6 +44,12 @@ ToolRun RecordBotGames(const fs::path& folder, const std::string& jobs) {
                   "--games", "2", "--jobs", jobs, "--save-replays", folder.string()});
 }
 
+// One bot game of a shipped level, seed 1: "level<N>-seed1.json".
+ToolRun RecordOneGame(const fs::path& folder, const std::string& level) {
+  return RunTool({"autoplay", "--resources", GameResources(), "--level", level, "--games", "1", "--jobs", "1",
+                  "--save-replays", folder.string()});
+}
+
 ToolRun Replay(const fs::path& file) { return RunTool({"replay", file.string(), "--resources", GameResources()}); }
 
 TEST(Replay, BotGamesOfTenLevelsPlayAgainAsRecordedWhateverTheWorkers) {
@@ -66,10 +72,7 @@ TEST(Replay, BotGamesOfTenLevelsPlayAgainAsRecordedWhateverTheWorkers) {
 
 TEST(Replay, ATamperedRecordingNamesTheFirstFrameThatDiffers) {
   const fs::path folder = FreshFolder("replay_tampered");
-  ASSERT_EQ(RunTool({"autoplay", "--resources", GameResources(), "--level", "1", "--games", "1", "--jobs", "1",
-                     "--save-replays", folder.string()})
-                .exitCode,
-            0);
+  ASSERT_EQ(RecordOneGame(folder, "1").exitCode, 0);
   const json recording = json::parse(TextOf(folder / "level1-seed1.json"));
   const json& checkpoints = recording["checkpoints"];
   ASSERT_GT(checkpoints.size(), 10u);
@@ -110,10 +113,7 @@ TEST(Replay, ATamperedRecordingNamesTheFirstFrameThatDiffers) {
 
 TEST(Replay, ARecordingOfAnotherLevelFileOrNoRecordingIsRefused) {
   const fs::path folder = FreshFolder("replay_refused");
-  ASSERT_EQ(RunTool({"autoplay", "--resources", GameResources(), "--level", "2", "--games", "1", "--jobs", "1",
-                     "--save-replays", folder.string()})
-                .exitCode,
-            0);
+  ASSERT_EQ(RecordOneGame(folder, "2").exitCode, 0);
   json recording = json::parse(TextOf(folder / "level2-seed1.json"));
   recording["levelHash"] = "fnv1a64:0000000000000000";
   std::ofstream(folder / "edited-level.json") << recording.dump();
