@@ -15,14 +15,11 @@
 #include "tools/autoplay_bot.h"
 #include "tools/run_game.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::GameResources;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 std::string WinInOne() { return (Fixtures() / "run" / "win-in-one.json").string(); }
 
@@ -191,3 +188,4 @@ TEST(AutoplayBot, TheSameSeedMakesTheSameSwapsAndResult) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -12,12 +12,10 @@
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
-using tools_test::Fixtures;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 const fs::path kRoot = Fixtures().parent_path().parent_path().parent_path();
 const std::vector<std::string> kRun = {"--level", "1", "3", "--games", "6", "--seed", "20", "--moves", "20",
@@ -90,3 +88,4 @@ TEST(AutoplayShards, AReportRefusesAGameRecordedTwiceAndLinesThatAreNoRecords) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -5,10 +5,8 @@
 
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
-
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 TEST(Cli, CommandLinesThatCannotBeUnderstoodExitWithTwo) {
   std::vector<std::vector<std::string>> cases = {
@@ -73,3 +71,4 @@ TEST(Cli, VersionNamesTheProgramAndItsVersionWithoutACommand) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -10,12 +10,10 @@
 
 #include "play_run.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
-using tools_test::Fixtures;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 const std::vector<std::string> kRecording{"--native", "recording"};
 const std::string kRemoveAds =
@@ -185,3 +183,4 @@ TEST(HomeScreenPlay, WithEffectsOffAWholeGameMakesNoSoundButItsMusic) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -13,12 +13,10 @@
 #include "play_run.h"
 #include "support/temp_dir.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
-using tools_test::Fixtures;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 const std::string kPlay = "press LoginPage/Buttons/Button-Play\n";
 // From a level being played to the map, by the pause page's menu button.
@@ -211,3 +209,4 @@ TEST(LevelMapPlay, DoublingWithOnlyTheOfferVideoClosesWithoutAReward) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -9,12 +9,10 @@
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
-using tools_test::Fixtures;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 std::string FixtureRoot() { return (Fixtures() / "resources").string(); }
 std::string LevelFixture(const std::string& name) { return (Fixtures() / "levels" / name).string(); }
@@ -149,3 +147,4 @@ TEST(Lint, TheShippedLevelsHaveNoWarnings) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -11,13 +11,11 @@
 #include "play_run.h"
 #include "support/temp_dir.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 const std::string kCoinPurchase =
     R"(answer {"ID":40,"Resp":1,"stringValue":"com.example.tessera.coin525","stringValue2":"order-1"})";
@@ -235,3 +233,4 @@ TEST(PlayCommand, UsageErrorsAndRejectedLevelFiles) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -11,13 +11,10 @@
 #include "play_player.h"
 #include "play_run.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
-using tools_test::PlayerFolder;
-using tools_test::PlayFixture;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 const std::string kPlay = "press LoginPage/Buttons/Button-Play\n";
 const std::string kPause = "press GamePlayPage/Banner/Button-Pause\n";
@@ -119,3 +116,4 @@ TEST(PlayPauseAndBoosters, TheBackKeyOverAClaimedRewardsToastGoesHomeWithoutIt) 
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -11,13 +11,10 @@
 #include "play_player.h"
 #include "play_run.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
-using tools_test::PlayerFolder;
-using tools_test::PlayFixture;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 // Level 1 played from the home screen to its end by its one winning or losing swap.
 const std::string kPlayLevel1 = "press LoginPage/Buttons/Button-Play\nswap 2 2 2 3\n";
@@ -222,3 +219,4 @@ TEST(PlayResults, LeavingByThePauseMenuCountsTheLevelAsFailed) {
 }
 
 }  // namespace
+}  // namespace tools_test

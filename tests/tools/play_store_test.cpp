@@ -16,17 +16,12 @@
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::GameResources;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
-using tools_test::RunPlayOn;
-using tools_test::RunTool;
 
 // From the home screen to the level map, past the daily reward.
 const std::string kToMap =
@@ -329,3 +324,4 @@ TEST(PlayStore, TheMapsSaleCountsDownToZeroAndGoes) {
 }
 
 }  // namespace
+}  // namespace tools_test

@@ -10,12 +10,10 @@
 #include "play_player.h"
 #include "play_run.h"
 
+namespace tools_test {
 namespace {
 
 using nlohmann::json;
-using tools_test::PlayerFolder;
-using tools_test::PlayRun;
-using tools_test::RunPlay;
 
 // A returning player on level 3: the map's daily reward is claimed, then the map is left for the
 // home screen, so that the next Play opens the map alone and starts its reveal.
@@ -112,3 +110,4 @@ TEST(QuickPressPlay, NextAndRetryPressedQuicklyRunOnlyTheFirst) {
 }
 
 }  // namespace
+}  // namespace tools_test

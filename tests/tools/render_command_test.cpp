@@ -40,13 +40,11 @@
 #include "ui/screens/game_screens.h"
 #endif
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::GameResources;
-using tools_test::RunTool;
 
 
 TEST(RenderCommandTest, RejectsBadArgumentsAndLevels) {
@@ -346,3 +344,4 @@ TEST_F(RenderedBoardTest, TheBoosterToastHidesTheStoreBehindIt) {
 #endif  // TESSERA_HAS_RENDERER
 
 }  // namespace
+}  // namespace tools_test

@@ -14,15 +14,12 @@
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::GameResources;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 
 // Below a folder of this run's own: the suites of other checkouts may be running at the same time.
@@ -130,3 +127,4 @@ TEST(Replay, ARecordingOfAnotherLevelFileOrNoRecordingIsRefused) {
 }
 
 }  // namespace
+}  // namespace tools_test

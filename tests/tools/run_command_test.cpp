@@ -18,15 +18,12 @@
 #include "support/temp_dir.h"
 #include "tool_run.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 using testing::HasSubstr;
-using tools_test::Fixtures;
-using tools_test::GameResources;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 std::string RunFixture(const std::string& name) { return (Fixtures() / "run" / name).string(); }
 
@@ -344,3 +341,4 @@ TEST(RunCommand, UsageErrorsExitTwo) {
 }
 
 }  // namespace
+}  // namespace tools_test

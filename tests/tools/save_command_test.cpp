@@ -19,11 +19,10 @@
 #include "tool_run.h"
 #include "runtime/prefs/store_lock.h"
 
+namespace tools_test {
 namespace {
 
 namespace fs = std::filesystem;
-using tools_test::RunTool;
-using tools_test::ToolRun;
 
 using Entries = std::vector<std::pair<std::string, rt::PrefValue>>;
 
@@ -356,3 +355,4 @@ TEST(SaveImport, JsonReportsProblemsAndTheResultAsRecords) {
 }
 
 }  // namespace
+}  // namespace tools_test
