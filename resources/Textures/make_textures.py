@@ -456,11 +456,12 @@ def bubble(index):
 def plus_moves(index, font):
     """The extra-moves piece: the piece with a +5 badge."""
     defs, body = piece(index, r=44)
-    d, width = font.outline('+5', 30, 0, 0)
-    bx, by = 86, 88
-    badge = (circle(bx, by, 24, fill='#2fbf5a', stroke='#ffffff', width=4) +
-             path(d, fill='#ffffff', stroke='#16733a', width=2, extra='transform="translate(%s %s)"'
-                  % (n(bx - width / 2), n(by + 11))))
+    # White on a deep green, unoutlined like the countdown's count: an outline eats the small glyphs.
+    d, width = font.outline('+5', 34, 0, 0)
+    bx, by = 88, 90
+    w = max(44, width + 18)
+    badge = (rect(bx - w / 2, by - 20, w, 40, rx=20, fill='#1e9e47', stroke='#ffffff', width=4) +
+             path(d, fill='#ffffff', extra='transform="translate(%s %s)"' % (n(bx - width / 2), n(by + 12))))
     return cell_svg(defs, body + badge)
 
 
@@ -667,17 +668,18 @@ def exit_piece(kind):
 
 
 def fence(vertical):
-    """A fence on the cell's left border (vertical) or top border (horizontal); mirrored for the other two."""
+    """A fence along the middle of the picture, upright (vertical) or across: the game places a border item
+    half a cell towards its border, so the middle line is the border itself; mirrored it is the same."""
     posts = []
     rail = []
     if vertical:
         for y in (10, 64, 118):
-            posts.append(rect(-2, y - 8, 12, 16, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
-        rail.append(rect(0, 4, 8, 120, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
+            posts.append(rect(58, y - 8, 12, 16, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
+        rail.append(rect(60, 4, 8, 120, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
     else:
         for x in (10, 64, 118):
-            posts.append(rect(x - 8, -2, 16, 12, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
-        rail.append(rect(4, 0, 120, 8, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
+            posts.append(rect(x - 8, 58, 16, 12, rx=4, fill='#c4843a', stroke='#6a3e10', width=3))
+        rail.append(rect(4, 60, 120, 8, rx=4, fill='#e8b070', stroke='#6a3e10', width=3))
     return cell_svg('', ''.join(rail + posts))
 
 

@@ -89,9 +89,9 @@ class Item : public rt::Component {
   // Starts the item's removal.
   virtual void Destroy() = 0;
 
-  // Adds to / restores the sprite's drawing order.
-  void SetOrder(int32_t order);
-  void ResetOrder();
+  // Adds to / restores the sprite's drawing order (and that of whatever else the item draws).
+  virtual void SetOrder(int32_t order);
+  virtual void ResetOrder();
 
  protected:
   Item() = default;

@@ -18,6 +18,7 @@ void RemainItem::Awake() {
   if (rt::GameObject* node = gameObject().Find("pivot/remain")) {
     remainRenderer_ = node->GetComponent<rt::SpriteRenderer>();
   }
+  if (rt::SpriteRenderer* count = remainRenderer()) remainOriginalOrder_ = count->sortingOrder;
 }
 
 rt::SpriteRenderer* RemainItem::remainRenderer() const { return remainRenderer_.Get(); }
@@ -44,6 +45,16 @@ void RemainItem::Refresh() {
   if (remain >= 0 && static_cast<size_t>(remain) < remainSprite.size()) {
     count->sprite = remainSprite[static_cast<size_t>(remain)];
   }
+}
+
+void RemainItem::SetOrder(int32_t order) {
+  MatchItem::SetOrder(order);
+  if (rt::SpriteRenderer* count = remainRenderer()) count->sortingOrder += order;
+}
+
+void RemainItem::ResetOrder() {
+  MatchItem::ResetOrder();
+  if (rt::SpriteRenderer* count = remainRenderer()) count->sortingOrder = remainOriginalOrder_;
 }
 
 }  // namespace Tessera

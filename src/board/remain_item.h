@@ -2,6 +2,7 @@
 // one reaches 0 without being destroyed. The level file gives the count in "hp".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -32,12 +33,16 @@ class RemainItem : public rt::ComponentOf<RemainItem, MatchItem> {
   void OnUpdate() override;
   // The piece's colour and remainSprite[count].
   void Refresh() override;
+  // The count goes with the piece: a tutorial that lifts the piece above its dimming shows its count.
+  void SetOrder(int32_t order) override;
+  void ResetOrder() override;
 
  protected:
   void Awake() override;
 
  private:
   rt::Ref<rt::SpriteRenderer> remainRenderer_;
+  int32_t remainOriginalOrder_ = 0;
 };
 
 }  // namespace Tessera

@@ -9,6 +9,7 @@
 
 #include "app/controller.h"
 #include "app/noti_const.h"
+#include "board/remain_item.h"
 #include "engine/engine_board_fixture.h"
 #include "runtime/render/sprite_renderer.h"
 
@@ -134,6 +135,23 @@ TEST_F(GuideManagerTest, AViewCellOfTwoStepsInARowIsRaisedOnlyOnce) {
   At(1, 1).SetOrder(LevelGuideManager::VIEW_ORDER);  // raised by someone else meanwhile
   ASSERT_TRUE(guide->CheckDoGuide());
   EXPECT_TRUE(Raised(At(1, 1)));
+}
+
+TEST_F(GuideManagerTest, ARaisedCountdownPieceShowsItsCountAboveTheMask) {
+  // The count is what the step is about: under the dimming it could not be read.
+  Build(Sketch{.middle = {"0/0 17/1/5 0/2", "0/1 0/2 0/3"}});
+  auto& countdown = MiddleAs<RemainItem>(0, 1);
+  ASSERT_NE(countdown.remainRenderer(), nullptr);
+  const int32_t countOrder = countdown.remainRenderer()->sortingOrder;
+  const int32_t mask = guide->guideMask()->GetComponent<rt::SpriteRenderer>()->sortingOrder;
+  ASSERT_LT(countOrder, mask);
+
+  guide->Init({Step({{1, 1}, {1, 2}}, {{0, 1}}, "guide/countdown")});
+  ASSERT_TRUE(guide->CheckDoGuide());
+  EXPECT_EQ(countdown.remainRenderer()->sortingOrder, countOrder + LevelGuideManager::VIEW_ORDER);
+  EXPECT_GT(countdown.remainRenderer()->sortingOrder, countdown.itemRender()->sortingOrder) << "still over its piece";
+  guide->ResetGuide();
+  EXPECT_EQ(countdown.remainRenderer()->sortingOrder, countOrder);
 }
 
 TEST_F(GuideManagerTest, WithoutStepsNothingStartsOrEnds) {

@@ -20,6 +20,7 @@
 
 #ifdef TESSERA_HAS_RENDERER
 #include "board/middle_item.h"
+#include "board/out_item.h"
 #include "board/square.h"
 #include "engine/level_manager.h"
 #include "runtime/core/game_object.h"
@@ -263,6 +264,33 @@ TEST_F(RenderedBoardTest, ShowsEachPieceTheMissingCellAndTheMoves) {
   }
   EXPECT_GT(drawn, 50) << "moves label at (" << low.x << ", " << low.y << ") - (" << high.x << ", " << high.y
                        << ")";
+}
+
+TEST_F(RenderedBoardTest, AFenceIsDrawnOnTheBorderItCloses) {
+  ASSERT_NE(picture_, nullptr) << errors_.str();
+  picture_->Advance(kSettled);
+  const rt::sdl::PixelImage shown = picture_->Render();
+  int32_t fences = 0;
+  for (Tessera::Square* square : LevelManager::Instance().GetAllSquares()) {
+    for (int32_t border = Tessera::Square::TOP; border <= Tessera::Square::RIGHT; ++border) {
+      if (Tessera::OutItem* fence = square->OutItems(border)) {
+        fence->gameObject().SetActive(false);
+        ++fences;
+      }
+    }
+  }
+  ASSERT_EQ(fences, 6);
+  const rt::sdl::PixelImage bare = picture_->Render();
+
+  // Each pair of cells the fixture fences apart: under row 3, and between (4, 1) and (4, 2).
+  const std::array<std::array<int32_t, 4>, 3> pairs{{{3, 0, 4, 0}, {3, 2, 4, 2}, {4, 1, 4, 2}}};
+  for (const auto& [row, col, nextRow, nextCol] : pairs) {
+    SCOPED_TRACE(testing::Message() << "(" << row << ", " << col << ") | (" << nextRow << ", " << nextCol << ")");
+    const rt::Vec2 border = (ScreenOfSquare(row, col) + ScreenOfSquare(nextRow, nextCol)) / 2.0f;
+    EXPECT_FALSE(Same(MeanAround(shown, border), MeanAround(bare, border))) << "the fence is on the border";
+    const rt::Vec2 beyond = ScreenOfSquare(nextRow, nextCol);
+    EXPECT_TRUE(Same(MeanAround(shown, beyond), MeanAround(bare, beyond))) << "and leaves the next piece alone";
+  }
 }
 
 // The map's coin pill carries one plus, the badge the map shows over it: hidden, no plus is left.
