@@ -31,17 +31,29 @@ void Place(Square& square, const std::shared_ptr<BaseItemData>& record) {
 }  // namespace
 
 void SquareGrid::Build(const LevelData& level, rt::GameObject* parent, rt::Vec3 anchor) {
+  Begin(level, parent, anchor);
+  for (int32_t row = 0; row < rows_; ++row) BuildRow(level, row);
+  BuildBorderItems(level);
+}
+
+void SquareGrid::Begin(const LevelData& level, rt::GameObject* parent, rt::Vec3 anchor) {
   rows_ = std::max(level.maxRows, 0);
   cols_ = std::max(level.maxCols, 0);
   squares_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(cols_), nullptr);
-  const rt::Vec3 origin{anchor.x - static_cast<float>(cols_) * 0.5f * Square::CELL_PITCH,
-                        anchor.y + static_cast<float>(rows_) * 0.5f * Square::CELL_PITCH, anchor.z};
+  parent_ = parent;
+  origin_ = {anchor.x - static_cast<float>(cols_) * 0.5f * Square::CELL_PITCH,
+             anchor.y + static_cast<float>(rows_) * 0.5f * Square::CELL_PITCH, anchor.z};
   EnsureBoardComponentsRegistered();
-  for (int32_t row = 0; row < rows_; ++row) {
-    for (int32_t col = 0; col < cols_; ++col) {
-      if (level.HasSquare(row, col)) BuildCell(level, row, col, parent, origin);
-    }
+}
+
+void SquareGrid::BuildRow(const LevelData& level, int32_t row) {
+  if (row < 0 || row >= rows_) return;
+  for (int32_t col = 0; col < cols_; ++col) {
+    if (level.HasSquare(row, col)) BuildCell(level, row, col);
   }
+}
+
+void SquareGrid::BuildBorderItems(const LevelData& level) {
   for (const std::shared_ptr<OutItemData>& border : level.outItems) {
     if (!border) continue;
     if (Square* square = GetSquare(border->row, border->col)) Place(*square, border);
@@ -50,6 +62,7 @@ void SquareGrid::Build(const LevelData& level, rt::GameObject* parent, rt::Vec3 
 
 void SquareGrid::Clear() {
   squares_.clear();
+  parent_.Reset();
   rows_ = cols_ = 0;
 }
 
@@ -67,15 +80,15 @@ std::vector<Square*> SquareGrid::GetAllSquares() const {
   return squares;
 }
 
-void SquareGrid::BuildCell(const LevelData& level, int32_t row, int32_t col, rt::GameObject* parent,
-                           rt::Vec3 origin) {
+void SquareGrid::BuildCell(const LevelData& level, int32_t row, int32_t col) {
+  rt::GameObject* parent = parent_.Get();
   const rt::GameObject* squareTemplate = rt::Prefabs::Load(SQUARE_TEMPLATE);
   rt::GameObject& object = squareTemplate != nullptr ? rt::Instantiate(*squareTemplate, parent)
                            : parent != nullptr       ? parent->AddChild("Square")
                                                      : rt::App::Current().scene().CreateObject("Square");
   Square* square = object.GetComponent<Square>();
   if (square == nullptr) square = &object.AddComponent<Square>();
-  square->SetPosition(row, col, origin);
+  square->SetPosition(row, col, origin_);
   const size_t index = level.CellIndex(row, col);
   squares_[index] = square;
   Place(*square, RecordAt(level.bottomItems, index));

@@ -30,6 +30,12 @@ class SquareGrid {
   // line with the pieces built before them where one exists. The world must already answer from this
   // grid, as the colour choice looks at the neighbours. The previous board must have been removed.
   void Build(const LevelData& level, rt::GameObject* parent, rt::Vec3 anchor);
+  // The same build in steps, so that a level start can spread it over frames: Begin sizes the grid
+  // (no cells yet), BuildRow makes one row's squares with their items, BuildBorderItems the border
+  // items once every row is there. Rows go in order from 0; the level stays the same throughout.
+  void Begin(const LevelData& level, rt::GameObject* parent, rt::Vec3 anchor);
+  void BuildRow(const LevelData& level, int32_t row);
+  void BuildBorderItems(const LevelData& level);
   // Forgets the squares (their objects are destroyed with the board).
   void Clear();
 
@@ -41,12 +47,15 @@ class SquareGrid {
   int32_t cols() const { return cols_; }
 
  private:
-  void BuildCell(const LevelData& level, int32_t row, int32_t col, rt::GameObject* parent, rt::Vec3 origin);
+  void BuildCell(const LevelData& level, int32_t row, int32_t col);
   static void PlaceMiddleItem(Square& square, const std::shared_ptr<BaseItemData>& record, int32_t colorLimit);
 
   std::vector<rt::Ref<Square>> squares_;
   int32_t rows_ = 0;
   int32_t cols_ = 0;
+  // Where Begin put the board, for the rows built after it.
+  rt::Ref<rt::GameObject> parent_;
+  rt::Vec3 origin_{};
 };
 
 }  // namespace Tessera

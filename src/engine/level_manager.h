@@ -55,7 +55,7 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   static constexpr std::string_view SOUND_BONUS_TIME = "Sounds/sound_bonus_time";
   static constexpr std::string_view SOUND_CLEAR_STONE = "Sounds/sound_clear_stone";
   static constexpr std::string_view SOUND_TOOL_SAME = "Sounds/sound_tool_same";
-  // Seconds from the board build to the goal preview.
+  // Seconds from the level-start command to the goal preview.
   static constexpr float TARGET_PAGE_DELAY = 0.6f;
   // A cascade's combo sound goes no higher.
   static constexpr int32_t MAX_COMBO_SOUND = 5;
@@ -88,8 +88,16 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   // Builds a new game of `levelData` (which must be complete: its grids hold maxRows x maxCols
   // entries): reports, music, the board with its gates, exits, roads, generators and outline, the
   // state back to NONE; the goal preview ("TargetPage") shows TARGET_PAGE_DELAY seconds later.
+  // The board is built over the frames that follow (the mask, a few rows of squares a frame, the
+  // markers, the outline), all before the goal preview shows, so that no frame of a level start
+  // does it all at once; IsBoardBuilt tells when it is done.
   void StartGame(std::shared_ptr<LevelData> levelData);
-  // Play begins: the first fall, or first the gift piece.
+  // The board of the game being started stands complete (also true between games).
+  bool IsBoardBuilt() const { return boardBuild_ == BoardBuildStep::Done; }
+  // Builds what is left of the board at once.
+  void FinishBoardBuild();
+  // Play begins (the board is finished first if it is not yet): the first fall, or first the gift
+  // piece.
   void ReadyStartGame();
   // Removes the board and its markers and hides the game; counters, level and state stay.
   void EndGame();
@@ -352,6 +360,11 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   void HandleStartLevel(int32_t level);
   void SetLevel(int32_t level);
   rt::Routine ShowTargetPage();
+  // A level start's board, one frame's share at a time, in the order a whole build takes.
+  enum class BoardBuildStep : uint8_t { Mask, Rows, Markers, Outline, Done };
+  static constexpr int32_t BOARD_ROWS_PER_FRAME = 3;
+  void StepBoardBuild();
+  rt::Routine BuildBoardOverFrames();
   void OnEnterPlaying();
   void OnEnterFalling();
   void HandleFalling();
@@ -404,6 +417,8 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   EventListening squareExterCrash_;
   EventListening tipsReset_;  // on m_OnGameStateChanged
   SquareGrid grid_;
+  BoardBuildStep boardBuild_ = BoardBuildStep::Done;
+  int32_t nextBuildRow_ = 0;
   FallGrid fallGrid_;
   rt::Ref<rt::GameObject> objsRoot_;
   rt::Ref<rt::GameObject> startPos_;

@@ -10,7 +10,6 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
-#include "app/util.h"
 #include "board/animation_name.h"
 #include "board/item.h"
 #include "board/item_factory.h"
@@ -64,25 +63,24 @@ void LevelManager::StartGame(std::shared_ptr<LevelData> levelData) {
   m_IsWin = m_IsLose = hasFirstLose = noMovesLeft_ = false;
   outside.InitGuide(data->guideDataList);
 
-  BuildGrid();
-  SetMaskTexture(Util::CreateMaskTexture(
-      [this](int32_t row, int32_t col) { return GetSquare(row, col) != nullptr; }, maxRows(), maxCols()));
-  AdjustDoor();
-  AdjustExit();
-  SetSquareAsRoad();
-  AdjustLevelData();
-  AdjustSquaresFrame();
-  ItemFactory::Instance().SetLevelData(data);
-  InstallMatchEngine();
-  m_IsUpdate = true;
+  const rt::Vec3 anchor = startPos_.IsValid() ? startPos_->transform().localPosition() : rt::Vec3{};
+  grid_.Begin(*data, cellsRoot(), anchor);
+  boardBuild_ = BoardBuildStep::Mask;
+  nextBuildRow_ = 0;
   gameRunning_ = true;
   // The goal preview leaves frames to spare for what the first big clear would otherwise make.
   if (EffectManager* effects = EffectManager::Instance()) effects->WarmUp();
+  StartRoutine(BuildBoardOverFrames());
   StartRoutine(ShowTargetPage());
 }
 
 rt::Routine LevelManager::ShowTargetPage() {
   co_await rt::Seconds{TARGET_PAGE_DELAY};
+  if (!IsBoardBuilt()) {
+    // At a low frame rate the delay may pass before the board is done; the preview waits for it.
+    rt::Until built{[this] { return IsBoardBuilt(); }};
+    co_await std::move(built);
+  }
   LevelRequests::Game().ShowPage("TargetPage");
 }
 
@@ -103,6 +101,7 @@ void LevelManager::SetCellPosByAds(bool hasAds) {
 }
 
 void LevelManager::ReadyStartGame() {
+  FinishBoardBuild();
   std::shared_ptr<BaseItemData> gift = std::move(GiftData);
   GiftData.reset();
   if (!gift) {
@@ -139,6 +138,7 @@ void LevelManager::EndGame() {
     }
   }
   grid_.Clear();
+  boardBuild_ = BoardBuildStep::Done;
   for (const rt::Ref<rt::GameObject>& marker : cellMaskList_) rt::Destroy(marker.Get());
   cellMaskList_.clear();
   if (rt::GameObject* bars = barRoot_.Get()) {

@@ -86,7 +86,8 @@ std::string ScriptRunner::CellProblem(BoardCell cell) {
     return fmt::format("({}, {}) is outside the board ({} rows, {} columns)", cell.row, cell.col, level.maxRows(),
                        level.maxCols());
   }
-  if (level.GetSquare(cell.row, cell.col) == nullptr) {
+  // The level's cells, not the grid: a level start builds its squares over its first frames.
+  if (!level.data || !level.data->HasSquare(cell.row, cell.col)) {
     return fmt::format("the board has no square at ({}, {})", cell.row, cell.col);
   }
   return {};
@@ -151,6 +152,8 @@ bool ScriptRunner::RunBoardCommand(const ScriptCommand& command) {
     case ScriptVerb::Settle:
       return StepUntil([this] { return AtRest(); });
     case ScriptVerb::Dump:
+      // A level start builds its board over its first frames: the snapshot shows it once it stands.
+      if (!StepUntil([] { return Level().IsBoardBuilt(); })) return false;
       Flush();
       recorder().writer().Board(recorder().Now(), SnapshotBoard(Level()));
       return true;

@@ -68,6 +68,12 @@ EngineTest::~EngineTest() {
 }
 
 LevelManager& EngineTest::Build(const nlohmann::json& drawn) {
+  LevelManager& manager = BeginStart(drawn);
+  manager.FinishBoardBuild();
+  return manager;
+}
+
+LevelManager& EngineTest::BeginStart(const nlohmann::json& drawn) {
   nlohmann::json json = drawn;
   if (!json.contains("targetList") || json["targetList"].empty()) {
     json["targetList"] = {{{"itemData", {{"id", 0}, {"color", 0}}}, {"count", 999}}};

@@ -146,10 +146,14 @@ class EngineTest : public ::testing::Test {
   EngineTest();
   ~EngineTest() override;
 
-  // The level's game built as the level-start command builds it (StartGame), not yet playing. A
-  // level drawn without goals gets one that is never met, so that play does not end at once.
+  // The level's game built as the level-start command builds it (StartGame), its board finished at
+  // once instead of over the next frames, not yet playing. A level drawn without goals gets one
+  // that is never met, so that play does not end at once.
   LevelManager& Build(const nlohmann::json& level);
   LevelManager& Build(const Sketch& sketch) { return Build(board_test::ToLevelJson(sketch)); }
+  // StartGame alone, as in the level-start command's frame: the board comes over the next frames.
+  LevelManager& BeginStart(const nlohmann::json& level);
+  LevelManager& BeginStart(const Sketch& sketch) { return BeginStart(board_test::ToLevelJson(sketch)); }
   // Built, then play begins at once, as when the goal preview closes, and the board settles.
   LevelManager& Start(const nlohmann::json& level);
   LevelManager& Start(const Sketch& sketch) { return Start(board_test::ToLevelJson(sketch)); }

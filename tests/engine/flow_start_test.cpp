@@ -5,10 +5,13 @@
 #include "app/controller.h"
 #include "app/noti_const.h"
 #include "app/view_interface.h"
+#include "board/bottom_item.h"
+#include "board/cover_item.h"
 #include "board/match_item.h"
 #include "engine/engine_fixture.h"
 #include "levels/item_id.h"
 #include "runtime/core/game_object.h"
+#include "runtime/core/random.h"
 
 namespace engine_test {
 namespace {
@@ -172,6 +175,95 @@ TEST_F(GameStart, ANewGameReplacesThePreviousBoardAndWaitsForItsPreview) {
   EXPECT_EQ(level().cellsRoot()->childCount(), 3u);
   EXPECT_EQ(level().itemsRoot()->childCount(), 3u);
   EXPECT_EQ(level().gameData->remainStep, 9);
+}
+
+// Seven rows of random plain pieces, two of them locked, on ice, with a hole, a gate and an exit:
+// every step of a level start's build has work to do.
+Sketch SpreadBoard() {
+  Sketch sketch;
+  for (int row = 0; row < 7; ++row) sketch.middle.push_back(row == 3 ? "0/-1 0/-1 . 0/-1 0/-1" : "0/-1 0/-1 0/-1 0/-1 0/-1");
+  sketch.cover = {"_ _ _ _ _", "_ 5 _ _ _", "_ _ _ _ _", "_ _ . _ _", "_ _ _ 5 _", "_ _ _ _ _", "_ _ _ _ _"};
+  sketch.bottom = {"9 _ _ _ _", "_ _ _ _ _", "_ _ _ _ 9", "_ _ . _ _", "_ _ _ _ _", "_ 9 _ _ _", "_ _ _ _ _"};
+  sketch.extra = {{"colorLimit", 4},
+                  {"doorList", {{{"beginRow", 2}, {"beginCol", 0}, {"endRow", 4}, {"endCol", 4}}}},
+                  {"exitList", {{{"row", 6}, {"col", 1}}}}};
+  return sketch;
+}
+
+// Every square with its layers, the markers and the outline: all a player sees of a board.
+std::string Picture(const LevelManager& level) {
+  std::string picture;
+  const auto layer = [](const Item* item) { return item == nullptr ? std::string("_") : std::to_string(item->id()); };
+  for (const Square* square : level.GetAllSquares()) {
+    const MiddleItem* middle = square->MiddleItem();
+    picture += std::to_string(square->row()) + "," + std::to_string(square->col()) + "=" + layer(square->BottomItem()) +
+               "/" + layer(middle) + ":" + (middle != nullptr ? std::to_string(middle->color) : "-") + "/" +
+               layer(square->CoverItem()) + " ";
+  }
+  const rt::GameObject* outline = level.gameObject().Find("ObjsRoot/BarRoot");
+  return picture + "markers " + std::to_string(level.cellMaskList().size()) + " outline " +
+         std::to_string(outline != nullptr ? outline->childCount() : 0);
+}
+
+TEST_F(GameStart, TheBoardComesOverTheFramesBeforeThePreviewAsABoardBuiltAtOnce) {
+  rt::Random::Get().Seed(5);
+  const std::string atOnce = Picture(Build(SpreadBoard()));
+
+  rt::Random::Get().Seed(5);
+  BeginStart(SpreadBoard());
+  EXPECT_TRUE(level().GetAllSquares().empty()) << "the level-start command's frame builds no cell";
+  EXPECT_FALSE(level().IsBoardBuilt());
+  size_t squares = 0;
+  int frames = 0;
+  for (; !level().IsBoardBuilt() && frames < 60; ++frames) {
+    headless.StepFrames(1);
+    const size_t now = level().GetAllSquares().size();
+    EXPECT_LE(now - squares, 3u * 5u) << "a few rows a frame, at frame " << frames;
+    squares = now;
+  }
+  EXPECT_GT(frames, 3) << "the build is spread";
+  EXPECT_LT(static_cast<float>(frames) / 60.0f, LevelManager::TARGET_PAGE_DELAY) << "done before the preview";
+  EXPECT_TRUE(game->pages.empty());
+  EXPECT_EQ(Picture(level()), atOnce) << "the same seed lays the same board, whether spread or not";
+  EXPECT_TRUE(level().m_IsUpdate);
+  Wait(LevelManager::TARGET_PAGE_DELAY);
+  EXPECT_EQ(game->pages, std::vector<std::string>{"TargetPage"});
+}
+
+TEST_F(GameStart, PlayBeginningEarlyFinishesTheBoardFirst) {
+  BeginStart(SpreadBoard());
+  headless.StepFrames(2);
+  level().ReadyStartGame();
+  EXPECT_TRUE(level().IsBoardBuilt());
+  EXPECT_EQ(level().GetAllSquares().size(), 34u);
+  ASSERT_TRUE(Settle());
+}
+
+TEST_F(GameStart, EndingAGameWhileItsBoardIsBuiltStopsTheBuild) {
+  BeginStart(SpreadBoard());
+  headless.StepFrames(2);
+  level().EndGame();
+  EXPECT_TRUE(level().IsBoardBuilt()) << "nothing is left to build";
+  Wait(1);
+  EXPECT_TRUE(level().GetAllSquares().empty());
+  EXPECT_EQ(level().cellsRoot()->childCount(), 0u);
+  EXPECT_TRUE(game->pages.empty()) << "no preview for a game that is gone";
+
+  BeginStart(Sketch{.middle = {"0/1 0/2 0/1"}});
+  Wait(LevelManager::TARGET_PAGE_DELAY + 0.05f);
+  EXPECT_EQ(level().GetAllSquares().size(), 3u);
+  EXPECT_EQ(level().cellsRoot()->childCount(), 3u) << "nothing of the first board's build came later";
+  EXPECT_EQ(game->pages, std::vector<std::string>{"TargetPage"});
+}
+
+TEST_F(GameStart, AtALowFrameRateThePreviewWaitsForTheBoard) {
+  BeginStart(SpreadBoard());
+  headless.app().Step(LevelManager::TARGET_PAGE_DELAY + 0.1f);
+  EXPECT_FALSE(level().IsBoardBuilt());
+  EXPECT_TRUE(game->pages.empty()) << "the delay has passed, but the board is not there yet";
+  while (!level().IsBoardBuilt()) headless.app().Step(0.2f);
+  headless.app().Step(0.2f);
+  EXPECT_EQ(game->pages, std::vector<std::string>{"TargetPage"});
 }
 
 }  // namespace

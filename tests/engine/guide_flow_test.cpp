@@ -64,6 +64,7 @@ class GuideFlowTest : public EngineBoardTest {
   void Play(LevelData levelData) {
     LevelManager& manager = LevelManager::Instance();
     manager.StartGame(std::make_shared<LevelData>(std::move(levelData)));
+    manager.FinishBoardBuild();
     const std::vector<Square*> squares = manager.GetAllSquares();
     const rt::Vec3 first = squares.front()->transform().position();
     const rt::Vec3 last = squares.back()->transform().position();

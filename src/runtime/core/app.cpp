@@ -3,6 +3,7 @@
 #include "runtime/log/debug.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace rt {
 namespace {
@@ -17,7 +18,7 @@ App::~App() {
   // The scene goes first: components may still use services in OnDestroy.
   scene_->Clear();
   hooks_.clear();
-  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+  for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_[*it].reset();
   scene_.reset();
   g_current = previous_;
 }
@@ -28,6 +29,11 @@ App& App::Current() {
 }
 
 App* App::TryCurrent() { return g_current; }
+
+size_t App::NextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 
 int App::AddPhaseHook(FramePhase phase, PhaseHook hook) {
   const int id = nextHookId_++;

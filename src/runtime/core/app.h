@@ -14,8 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <typeindex>
-#include <unordered_map>
+#include <cstddef>
 #include <vector>
 
 namespace rt {
@@ -59,8 +58,8 @@ class App {
   // The service of type T, made on first use with T(App&) or T().
   template <typename T>
   T& Get() {
-    const std::type_index key(typeid(T));
-    if (auto it = services_.find(key); it != services_.end()) return static_cast<T&>(*it->second);
+    const size_t slot = ServiceSlot<T>();
+    if (slot < services_.size() && services_[slot]) return static_cast<T&>(*services_[slot]);
     std::unique_ptr<Service> made;
     if constexpr (std::is_constructible_v<T, App&>) {
       made = std::make_unique<T>(*this);
@@ -68,15 +67,17 @@ class App {
       made = std::make_unique<T>();
     }
     T& service = static_cast<T&>(*made);
-    services_.emplace(key, std::move(made));
-    serviceOrder_.push_back(key);
+    // The constructor may have made other services (and grown the table) meanwhile.
+    if (slot >= services_.size()) services_.resize(slot + 1);
+    services_[slot] = std::move(made);
+    serviceOrder_.push_back(slot);
     return service;
   }
   // The service if it was made already, else null.
   template <typename T>
   T* Find() const {
-    auto it = services_.find(std::type_index(typeid(T)));
-    return it != services_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+    const size_t slot = ServiceSlot<T>();
+    return slot < services_.size() ? static_cast<T*>(services_[slot].get()) : nullptr;
   }
 
   using PhaseHook = std::function<void()>;
@@ -113,12 +114,21 @@ class App {
   };
   void RunPhase(FramePhase phase);
 
+  // Every service type gets its own place in the table the first time any App asks for it: a
+  // lookup is an index, not a hash of the type's name (the biggest clears ask hundreds of times).
+  static size_t NextServiceSlot();
+  template <typename T>
+  static size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+  }
+
   AppConfig config_;
   Time time_;
   std::optional<FramePhase> phase_;
   std::unique_ptr<Scene> scene_;
-  std::unordered_map<std::type_index, std::unique_ptr<Service>> services_;
-  std::vector<std::type_index> serviceOrder_;
+  std::vector<std::unique_ptr<Service>> services_;  // by ServiceSlot
+  std::vector<size_t> serviceOrder_;                // slots in the order they were made
   std::vector<Hook> hooks_;
   int nextHookId_ = 1;
   int framesPerDraw_ = 1;

@@ -26,11 +26,13 @@ void Texture::FillRect(int x, int y, int w, int h, Color32 color) {
   const int64_t right = std::min<int64_t>(int64_t{x} + std::max(w, 0), width_);
   const int64_t bottom = std::max(y, 0);
   const int64_t top = std::min<int64_t>(int64_t{y} + std::max(h, 0), height_);
-  if (left >= right) return;
-  for (int64_t row = bottom; row < top; ++row) {
-    const auto start = pixels_.begin() + static_cast<std::ptrdiff_t>(row) * width_;
-    std::fill(start + left, start + right, color);
-  }
+  if (left >= right || bottom >= top) return;
+  // One row is filled pixel by pixel; the others are copies of it (a block copy, many times faster).
+  const auto rowStart = [&](int64_t row) { return pixels_.begin() + static_cast<std::ptrdiff_t>(row * width_ + left); };
+  const auto first = rowStart(bottom);
+  const auto count = static_cast<std::ptrdiff_t>(right - left);
+  std::fill(first, first + count, color);
+  for (int64_t row = bottom + 1; row < top; ++row) std::copy(first, first + count, rowStart(row));
 }
 
 bool Texture::SetPixels(std::span<const Color32> pixels) {
