@@ -105,7 +105,7 @@ std::vector<MiddleItem*> BoardWorld::GetAllMiddleItems(bool sort) const {
   return items;
 }
 
-std::vector<Item*> BoardWorld::GetAllItemByID(int32_t id, bool includeDestroying) const {
+std::vector<Item*> BoardWorld::GetAllItemByID(ITEM_ID id, bool includeDestroying) const {
   std::vector<Item*> items;
   for (const Square* square : GetAllSquares()) {
     for (Item* item : {static_cast<Item*>(square->BottomItem()), static_cast<Item*>(square->MiddleItem()),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "levels/game_enums.h"
+#include "levels/item_id.h"
 #include "runtime/core/object.h"
 #include "runtime/time/routine.h"
 
@@ -75,7 +76,7 @@ class BoardWorld {
   // With `sort`, the squares are first ordered by Square::CompareTo.
   std::vector<MiddleItem*> GetAllMiddleItems(bool sort) const;
   // Bottom, middle and cover items of that id.
-  std::vector<Item*> GetAllItemByID(int32_t id, bool includeDestroying) const;
+  std::vector<Item*> GetAllItemByID(ITEM_ID id, bool includeDestroying) const;
   // Middle items that are matchable pieces and not falling.
   std::vector<MatchItem*> GetAllMatchItem(bool includeDestroying) const;
   // Middle items that are not falling and whose IsSpecial() holds (ids 0, 15, 16, 17).

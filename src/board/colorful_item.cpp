@@ -36,7 +36,7 @@ void ConvertAndSetOff(const std::vector<rt::Ref<Square>>& squares, bool bombs, i
     const MiddleItem* piece = square->MiddleItem();
     if (piece == nullptr || piece->destroying) continue;
     if (piece->id() != ITEM_ID::MATCH_ITEM && piece->id() != ITEM_ID::BUBBLE_ITEM) continue;
-    const int32_t id = bombs ? ITEM_ID::BOMB_ITEM
+    const ITEM_ID id = bombs ? ITEM_ID::BOMB_ITEM
                              : (rt::Random::Get().Range(0, 2) == 0 ? ITEM_ID::ROW_ITEM : ITEM_ID::COL_ITEM);
     Item* special = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, colour, 1));
     if (special == nullptr) continue;

@@ -54,8 +54,8 @@ class Item : public rt::Component {
   bool tweening = false;    // set while one of the item's own animations runs
   std::vector<rt::SpritePtr> itemSprites;  // by colour or by hit points, from the template
 
-  // The catalogue id of the item's record; -1 without a record.
-  int32_t id() const { return baseData ? baseData->id : -1; }
+  // The catalogue id of the item's record; kNoItemId without a record.
+  ITEM_ID id() const { return baseData ? baseData->id : kNoItemId; }
   // The square the item belongs to, or null.
   Square* square() const;
   void SetSquare(Square* square);

@@ -151,14 +151,14 @@ Item* ItemFactory::GenRandomItem(const GenSquareData& data, const ItemRandomCrea
   return CreateItem(std::make_shared<BaseItemData>(creator->GetRandomItemData()));
 }
 
-const std::vector<rt::SpritePtr>* ItemFactory::GetItemSprites(int32_t id) const {
+const std::vector<rt::SpritePtr>* ItemFactory::GetItemSprites(ITEM_ID id) const {
   auto found = templateMap.find(id);
   if (found == templateMap.end()) return nullptr;
   const Item* item = found->second->GetComponent<Item>();
   return item != nullptr ? &item->itemSprites : nullptr;
 }
 
-rt::SpritePtr ItemFactory::GetItemSprite(int32_t id, int32_t cnt) const {
+rt::SpritePtr ItemFactory::GetItemSprite(ITEM_ID id, int32_t cnt) const {
   const std::vector<rt::SpritePtr>* sprites = GetItemSprites(id);
   if (sprites == nullptr || cnt < 0 || static_cast<size_t>(cnt) >= sprites->size()) return nullptr;
   return (*sprites)[static_cast<size_t>(cnt)];

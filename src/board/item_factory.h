@@ -55,9 +55,9 @@ class ItemFactory : public rt::ComponentOf<ItemFactory> {
   Item* GenRandomItem(const GenSquareData& data, const ItemRandomCreator* creator = nullptr);
 
   // The sprites of the template of `id`, or null when it has no template.
-  const std::vector<rt::SpritePtr>* GetItemSprites(int32_t id) const;
+  const std::vector<rt::SpritePtr>* GetItemSprites(ITEM_ID id) const;
   // Element `cnt` of those sprites, or null.
-  rt::SpritePtr GetItemSprite(int32_t id, int32_t cnt) const;
+  rt::SpritePtr GetItemSprite(ITEM_ID id, int32_t cnt) const;
 
   const std::shared_ptr<ItemRandomCreator>& defaultCreator() const { return defaultCreator_; }
   const std::shared_ptr<ItemRandomCreator>& nativeCreator() const { return nativeCreator_; }
@@ -70,9 +70,9 @@ class ItemFactory : public rt::ComponentOf<ItemFactory> {
 
  private:
   std::shared_ptr<LevelData> m_levelData;
-  std::map<int32_t, const rt::GameObject*> templateMap;
+  std::map<ITEM_ID, const rt::GameObject*> templateMap;
   // One pool per catalogue entry, named by the entry's name (items are still made from the templates).
-  std::map<int32_t, std::string> itemObjPoolMap;
+  std::map<ITEM_ID, std::string> itemObjPoolMap;
   std::shared_ptr<ItemRandomCreator> defaultCreator_;
   std::shared_ptr<ItemRandomCreator> nativeCreator_;
   // By the index of the cell's record in the level's "genSquareList".

@@ -7,7 +7,7 @@ namespace Tessera {
 
 namespace {
 
-bool CanBeHit(int32_t id) {
+bool CanBeHit(ITEM_ID id) {
   return id == ITEM_ID::FIVE_STONE || id == ITEM_ID::MOVE_STONE || id == ITEM_ID::VIRUS || id == ITEM_ID::TWO_STONE ||
          id == ITEM_ID::STRONG_STONE;
 }

@@ -4,7 +4,7 @@
 
 namespace Tessera {
 
-RemainData::RemainData(int32_t remain, int32_t id, int32_t color, int32_t hp)
+RemainData::RemainData(int32_t remain, ITEM_ID id, int32_t color, int32_t hp)
     : BaseItemData(id, color, hp), remain(remain) {
   rt::Debug::Logf("remain{}", remain);
 }

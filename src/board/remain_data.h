@@ -11,7 +11,7 @@ struct RemainData : BaseItemData {
   int32_t remain = 0;
 
   // Logs the diagnostic line "remain" followed by the count.
-  RemainData(int32_t remain, int32_t id, int32_t color, int32_t hp);
+  RemainData(int32_t remain, ITEM_ID id, int32_t color, int32_t hp);
 };
 
 }  // namespace Tessera

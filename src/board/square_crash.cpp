@@ -21,9 +21,8 @@ namespace {
 
 // The catalogue score of the item; 0 or less (or no entry) gives nothing.
 int64_t ScoreOf(const Item& item) {
-  const ItemInfoMap& catalogue = Data::ItemInfos();
-  auto entry = catalogue.find(item.id());
-  return entry != catalogue.end() ? std::max<int64_t>(entry->second.score, 0) : 0;
+  const ItemInfo* entry = Data::FindItemInfo(item.id());
+  return entry != nullptr ? std::max<int64_t>(entry->score, 0) : 0;
 }
 
 int64_t Weighted(float weight, int64_t score) {

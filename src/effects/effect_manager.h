@@ -123,7 +123,7 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
 
   std::array<rt::Ref<const rt::GameObject>, 4> comboWords_;
   std::map<std::string_view, rt::Ref<const rt::GameObject>> singles_;  // by EffectName
-  std::map<int32_t, std::vector<rt::Ref<const rt::GameObject>>> itemEffectMap;
+  std::map<ITEM_ID, std::vector<rt::Ref<const rt::GameObject>>> itemEffectMap;
   std::vector<EffectInfo> m_Releaselist;
   std::vector<EffectInfo> m_rmList;
   mutable std::mutex m_ReleaseLock;  // guards m_Releaselist; never held while a callback runs

@@ -222,9 +222,9 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   // A generator or a piece that can fall still reaches the square from straight above.
   bool CheckVerticalAccess(Square* target) const;
   // An exit piece of that id must come in: its goal needs more and none is on the board.
-  bool CheckNeedGenExitItem(int32_t id) const;
+  bool CheckNeedGenExitItem(ITEM_ID id) const;
   // Drops an exit piece at a random free generator cell; false when none is free.
-  bool GenExitItemAtRandomGenSquare(int32_t id, int32_t step);
+  bool GenExitItemAtRandomGenSquare(ITEM_ID id, int32_t step);
   // Runs `action` at the end of the first frame in which no piece falls.
   void StartCheckAllItemsFallFinish(std::function<void()> action);
 

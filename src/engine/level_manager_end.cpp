@@ -103,7 +103,7 @@ rt::Routine LevelManager::OnHandleBonusTime() {
     if (square == nullptr || square->MiddleItem() != candidate) continue;
     --gameData->remainStep;
     SendMoves(gameData.get());
-    const int32_t id = rt::Random::Get().Range(0, 2) == 0 ? ITEM_ID::ROW_ITEM : ITEM_ID::COL_ITEM;
+    const ITEM_ID id = rt::Random::Get().Range(0, 2) == 0 ? ITEM_ID::ROW_ITEM : ITEM_ID::COL_ITEM;
     if (Item* stripe = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, candidate->color, 1))) {
       square->AddItem(stripe);
       stripe->PlayAnimation(AnimationName::CHANGE_TO_STRIPE);
@@ -126,7 +126,7 @@ void LevelManager::FinalDetonationStep() {
     return square;
   };
   std::vector<Square*> listed;
-  for (int32_t id : {ITEM_ID::ROW_ITEM, ITEM_ID::COL_ITEM, ITEM_ID::BOMB_ITEM}) {
+  for (ITEM_ID id : {ITEM_ID::ROW_ITEM, ITEM_ID::COL_ITEM, ITEM_ID::BOMB_ITEM}) {
     for (Item* item : GetAllItemByID(id, false)) {
       if (Square* square = standing(item)) listed.push_back(square);
     }

@@ -200,7 +200,7 @@ bool LevelManager::SuppliedFromAbove(Square* target) const {
   });
 }
 
-bool LevelManager::CheckNeedGenExitItem(int32_t id) const {
+bool LevelManager::CheckNeedGenExitItem(ITEM_ID id) const {
   if (!data || data->targetList.empty() || !gameData) return false;
   const int32_t index = CheckTarget(BaseItemData(id, 0, 1));
   if (index < 0 || static_cast<size_t>(index) >= gameData->targetCount.size()) return false;
@@ -208,7 +208,7 @@ bool LevelManager::CheckNeedGenExitItem(int32_t id) const {
   return data->targetList[static_cast<size_t>(index)].count > 0 && GetAllItemByID(id, false).empty();
 }
 
-bool LevelManager::GenExitItemAtRandomGenSquare(int32_t id, int32_t step) {
+bool LevelManager::GenExitItemAtRandomGenSquare(ITEM_ID id, int32_t step) {
   if (!data) return false;
   std::vector<Square*> candidates;
   for (const GenSquareData& generator : data->genSquareList) {

@@ -40,7 +40,7 @@ EliminateType CombinationOf(int32_t selected, int32_t partner) {
 }
 
 // The special piece a swap's group of this match type becomes.
-int32_t SpecialIdOf(MatchType type) {
+ITEM_ID SpecialIdOf(MatchType type) {
   switch (type) {
     case MatchType::ROW_STRIPE:
       return ITEM_ID::ROW_ITEM;

@@ -21,16 +21,15 @@ namespace {
 
 // The five-hit stone, oil and ice sound softer; hit on their own cell, they do not overlap the
 // previous play.
-bool IsSoftSounding(int32_t id) {
+bool IsSoftSounding(ITEM_ID id) {
   return id == ITEM_ID::FIVE_STONE || id == ITEM_ID::OIL || id == ITEM_ID::ICE;
 }
 
 // The hit sound of the item's catalogue entry, or "" when it has none.
 std::string CrashSoundOf(const Item& item) {
-  const ItemInfoMap& catalogue = Data::ItemInfos();
-  auto entry = catalogue.find(item.id());
-  if (entry == catalogue.end() || entry->second.soundName.empty()) return {};
-  return "Sounds/" + entry->second.soundName;
+  const ItemInfo* entry = Data::FindItemInfo(item.id());
+  if (entry == nullptr || entry->soundName.empty()) return {};
+  return "Sounds/" + entry->soundName;
 }
 
 }  // namespace

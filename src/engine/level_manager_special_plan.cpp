@@ -23,7 +23,7 @@ int32_t ColourOn(const Square& square) {
   return piece != nullptr ? piece->color : 0;
 }
 
-GenInfo Plan(Square& target, int32_t id, int32_t colour) {
+GenInfo Plan(Square& target, ITEM_ID id, int32_t colour) {
   return GenInfo{&target, std::make_shared<BaseItemData>(id, colour, 1)};
 }
 
@@ -46,7 +46,7 @@ std::vector<GenInfo> PlanSpecials(LevelManager& level) {
     if (crossing != run.end()) {
       Square& meeting = **crossing;
       const size_t vertical = meeting.FindMatchAround(FindSeparating::VERTICAL, 3).size();
-      const int32_t id = vertical >= LONG_RUN ? ITEM_ID::COLORFUL_ITEM : ITEM_ID::BOMB_ITEM;
+      const ITEM_ID id = vertical >= LONG_RUN ? ITEM_ID::COLORFUL_ITEM : ITEM_ID::BOMB_ITEM;
       plan.push_back(Plan(meeting, id, ColourOn(meeting)));
     } else if (run.size() == 4) {
       plan.push_back(Plan(first, ITEM_ID::COL_ITEM, ColourOn(first)));

@@ -5,15 +5,17 @@
 
 #include <cstdint>
 
+#include "levels/item_id.h"
+
 namespace Tessera {
 
 struct BaseItemData {
-  int32_t id = 0;
+  ITEM_ID id = ITEM_ID::MATCH_ITEM;
   int32_t hp = 1;  // hits or layers the item takes; for the countdown piece, turns left
   int32_t color = 0;  // 0 ... 5; -1 on a plain piece asks for a random colour
 
   BaseItemData() = default;
-  BaseItemData(int32_t id, int32_t color, int32_t hp) : id(id), hp(hp), color(color) {}
+  BaseItemData(ITEM_ID id, int32_t color, int32_t hp) : id(id), hp(hp), color(color) {}
   // Copying takes id, colour and hp only (a copy of an edge record is a plain item record).
   BaseItemData(const BaseItemData&) = default;
   BaseItemData& operator=(const BaseItemData&) = default;

@@ -27,6 +27,11 @@ const ItemInfoMap& Data::ItemInfos() {
   return State().tables.infos;
 }
 
+const ItemInfo* Data::FindItemInfo(ITEM_ID id) {
+  const auto found = ItemInfos().find(id);
+  return found != ItemInfos().end() ? &found->second : nullptr;
+}
+
 const ItemDataMap& Data::ItemDatas() {
   Initialize();
   return State().tables.datas;

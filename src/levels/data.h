@@ -14,6 +14,8 @@ class Data {
 
   // Play, sound and effect data by id.
   static const ItemInfoMap& ItemInfos();
+  // The entry of `id`; null for an id the catalogue lacks.
+  static const ItemInfo* FindItemInfo(ITEM_ID id);
   // The factory's data by id; the ids a level may use.
   static const ItemDataMap& ItemDatas();
 

@@ -15,11 +15,11 @@ namespace Tessera {
 namespace {
 
 std::optional<int32_t> ParseItemKey(std::string_view key) {
-  int32_t id = 0;
+  int32_t stored = 0;
   const auto* end = key.data() + key.size();
-  const auto [stop, error] = std::from_chars(key.data(), end, id);
+  const auto [stop, error] = std::from_chars(key.data(), end, stored);
   if (key.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return id;
+  return stored;
 }
 
 }  // namespace
@@ -31,9 +31,14 @@ ItemTables ReadItemTables(const nlohmann::json& catalogue, DataProblems& problem
     return tables;
   }
   for (const auto& [key, value] : catalogue.items()) {
-    const auto id = ParseItemKey(key);
-    if (!id) {
+    const auto stored = ParseItemKey(key);
+    if (!stored) {
       problems.push_back({key, "the key must be an item id written as a decimal integer"});
+      continue;
+    }
+    const auto id = ItemIdFromInt(*stored);
+    if (!id) {
+      problems.push_back({key, fmt::format("{} is not an item id (ids are 0 or more)", *stored)});
       continue;
     }
     const FieldReader entry(value, key, problems);

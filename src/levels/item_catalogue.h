@@ -10,11 +10,12 @@
 #include <string>
 
 #include "levels/data_problem.h"
+#include "levels/item_id.h"
 
 namespace Tessera {
 
 struct ItemData {
-  int32_t id = 0;
+  ITEM_ID id = ITEM_ID::MATCH_ITEM;
   std::string name;  // template "Prefabs/Items/" + name; the item's object pool is named by it
   std::string type;  // class name, e.g. "MatchItem"
   int32_t kind = 0;  // sub-kind within the class, copied into the item's `kinds`
@@ -25,7 +26,7 @@ struct ItemData {
 };
 
 struct ItemInfo {
-  int32_t id = 0;
+  ITEM_ID id = ITEM_ID::MATCH_ITEM;
   std::string spriteName;
   std::string name;
   std::string type;
@@ -43,8 +44,8 @@ struct ItemInfo {
   std::string CrashEffect;  // base name of the destruction effect; "" for none
 };
 
-using ItemDataMap = std::map<int32_t, ItemData>;
-using ItemInfoMap = std::map<int32_t, ItemInfo>;
+using ItemDataMap = std::map<ITEM_ID, ItemData>;
+using ItemInfoMap = std::map<ITEM_ID, ItemInfo>;
 
 struct ItemTables {
   ItemInfoMap infos;

@@ -77,26 +77,27 @@ std::optional<nlohmann::json> ParseJsonText(std::string_view text, DataProblems&
 
 namespace {
 
-void ReadInt(const nlohmann::json& value, const std::string& path, int32_t& out, DataProblems& problems) {
+bool ReadInt(const nlohmann::json& value, const std::string& path, int32_t& out, DataProblems& problems) {
   constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
   if (value.is_number_unsigned()) {
     const uint64_t number = value.get<uint64_t>();
     if (number <= static_cast<uint64_t>(kMax)) {
       out = static_cast<int32_t>(number);
-      return;
+      return true;
     }
   } else if (value.is_number_integer()) {
     const int64_t number = value.get<int64_t>();
     if (number >= kMin && number <= kMax) {
       out = static_cast<int32_t>(number);
-      return;
+      return true;
     }
   } else {
     problems.push_back({path, fmt::format("expected integer, found {}", JsonKindName(value))});
-    return;
+    return false;
   }
   problems.push_back({path, fmt::format("expected a 32-bit integer, found {}", value.dump())});
+  return false;
 }
 
 }  // namespace
@@ -129,6 +130,17 @@ bool FieldReader::Has(std::string_view key) const { return Find(key) != nullptr;
 
 void FieldReader::Read(std::string_view key, int32_t& out) const {
   if (const auto* value = Find(key)) ReadInt(*value, MemberPath(path_, key), out, problems_);
+}
+
+void FieldReader::Read(std::string_view key, ITEM_ID& out) const {
+  const auto* value = Find(key);
+  int32_t stored = 0;
+  if (value == nullptr || !ReadInt(*value, MemberPath(path_, key), stored, problems_)) return;
+  if (const auto id = ItemIdFromInt(stored)) {
+    out = *id;
+  } else {
+    problems_.push_back({MemberPath(path_, key), fmt::format("{} is not an item id (ids are 0 or more)", stored)});
+  }
 }
 
 void FieldReader::Read(std::string_view key, bool& out) const {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "levels/data_problem.h"
+#include "levels/item_id.h"
 
 namespace Tessera {
 
@@ -42,6 +43,8 @@ class FieldReader {
   // Absent: `out` keeps its value. Present with the wrong type (or an integer outside 32 bits):
   // a problem, `out` keeps its value.
   void Read(std::string_view key, int32_t& out) const;
+  // As for an integer; a negative number, which names no item, is a problem too.
+  void Read(std::string_view key, ITEM_ID& out) const;
   void Read(std::string_view key, bool& out) const;
   void Read(std::string_view key, std::string& out) const;
 

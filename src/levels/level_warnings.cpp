@@ -118,7 +118,7 @@ class WarningFinder {
     }
   }
 
-  bool OnBoard(int32_t id) const {
+  bool OnBoard(ITEM_ID id) const {
     const auto holds = [&](const std::vector<ItemRecord>& items) {
       bool found = false;
       ForEachCellItem(items, [&](size_t, const BaseItemData& item) { found = found || item.id == id; });

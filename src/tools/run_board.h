@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "levels/item_id.h"
+
 namespace Tessera {
 class LevelManager;
 }
@@ -12,7 +14,7 @@ class LevelManager;
 namespace Tessera::Tools {
 
 struct BoardItemView {
-  int32_t id = 0;
+  ITEM_ID id = ITEM_ID::MATCH_ITEM;
   int32_t color = 0;
   int32_t hp = 0;                 // hit points left
   std::optional<int32_t> remain;  // turns left of a countdown piece
@@ -20,7 +22,7 @@ struct BoardItemView {
 
 struct BorderItemView {
   int32_t dir = 0;  // border 0 top, 1 bottom, 2 left, 3 right
-  int32_t id = 0;
+  ITEM_ID id = ITEM_ID::FENCE;
 };
 
 struct CellView {

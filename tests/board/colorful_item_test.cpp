@@ -17,7 +17,7 @@ class Colourful : public BoardTest {
   ColorfulItem& colourful() { return MiddleAs<ColorfulItem>(0, 0); }
   std::vector<int32_t> IdsOf(const std::vector<rt::Ref<Square>>& squares) {
     std::vector<int32_t> ids;
-    for (const rt::Ref<Square>& square : squares) ids.push_back(square->MiddleItem()->id());
+    for (const rt::Ref<Square>& square : squares) ids.push_back(ToInt(square->MiddleItem()->id()));
     return ids;
   }
 };
@@ -33,7 +33,7 @@ TEST_F(Colourful, WhichPartnersMakeASpecialMove) {
                                 Partner{0, 5, true}, Partner{0, 6, true}, Partner{0, 7, true}, Partner{0, 8, true},
                                 Partner{1, 0, false}, Partner{1, 1, false}, Partner{1, 2, false}}) {
     Item* item = Middle(partner.row, partner.col);
-    EXPECT_EQ(colourful().CheckSwitchWithItem(item), partner.special) << "partner " << item->id();
+    EXPECT_EQ(colourful().CheckSwitchWithItem(item), partner.special) << "partner " << ToInt(item->id());
   }
   EXPECT_FALSE(colourful().CheckSwitchWithItem(nullptr));
   MiddleAs<ColorfulItem>(0, 8).kinds = 1;
@@ -82,12 +82,12 @@ TEST_F(Colourful, WithAStripeThePiecesOfItsColourBecomeStripesAndGoOffInTurn) {
   effects->FinishLight();
   const std::vector<rt::Ref<Square>>& listed = effects->lights[0].squares;
   for (size_t i : {1u, 2u, 3u}) {
-    const int32_t id = listed[i]->MiddleItem()->id();
-    EXPECT_TRUE(id == 1 || id == 2) << "a stripe either way";
+    const ITEM_ID id = listed[i]->MiddleItem()->id();
+    EXPECT_TRUE(id == ITEM_ID::ROW_ITEM || id == ITEM_ID::COL_ITEM) << "a stripe either way";
     EXPECT_EQ(listed[i]->MiddleItem()->color, 3);
   }
-  EXPECT_EQ(listed[4]->MiddleItem()->id(), 7) << "specials keep their piece";
-  EXPECT_EQ(listed[5]->MiddleItem()->id(), 16);
+  EXPECT_EQ(listed[4]->MiddleItem()->id(), ITEM_ID::BOMB_ITEM) << "specials keep their piece";
+  EXPECT_EQ(listed[5]->MiddleItem()->id(), ITEM_ID::ADD_5_MOVES_ITEM);
   EXPECT_TRUE(level().m_TweenFlag);
 
   // The sequential crash: one square every 0.25 s, starting at once.
@@ -113,10 +113,10 @@ TEST_F(Colourful, WithABombThePiecesOfItsColourBecomeBombs) {
   colourful().SwitchWithItem(Middle(0, 1));
   effects->FinishLight();
   for (const auto& [row, col] : {std::pair{0, 2}, std::pair{1, 0}, std::pair{1, 2}}) {
-    EXPECT_TRUE(Middle(row, col)->id() == 7 || Middle(row, col)->destroying) << row << "," << col;
+    EXPECT_TRUE(Middle(row, col)->id() == ITEM_ID::BOMB_ITEM || Middle(row, col)->destroying) << row << "," << col;
   }
   EXPECT_EQ(level().GameState(), GameState::DESTROYING) << "the first square went off at once";
-  EXPECT_EQ(Middle(1, 1)->id(), 0);
+  EXPECT_EQ(Middle(1, 1)->id(), ITEM_ID::MATCH_ITEM);
 }
 
 TEST_F(Colourful, TwoColourfulPiecesHitEverySquare) {
@@ -150,7 +150,7 @@ class Farm : public BoardTest {
   FunctionItem& farm() { return MiddleAs<FunctionItem>(0, 0); }
   int ColourFivePieces() {
     int count = 0;
-    for (Item* item : level().GetAllItemByID(0, false)) count += item->color == 5 ? 1 : 0;
+    for (Item* item : level().GetAllItemByID(ITEM_ID::MATCH_ITEM, false)) count += item->color == 5 ? 1 : 0;
     return count;
   }
 };
@@ -183,12 +183,12 @@ TEST_F(Farm, ThreeHitsSendPiecesOfColourFive) {
   const int landed = ColourFivePieces();
   EXPECT_GE(landed, 1);
   EXPECT_LE(landed, 3) << "fewer when one piece was chosen twice";
-  for (Item* item : level().GetAllItemByID(0, false)) {
+  for (Item* item : level().GetAllItemByID(ITEM_ID::MATCH_ITEM, false)) {
     if (item->color == 5) {
       EXPECT_EQ(item->itemRender()->sortingOrder, item->originalOrder);
     }
   }
-  EXPECT_EQ(Middle(2, 2)->id(), 3) << "stones are never chosen";
+  EXPECT_EQ(Middle(2, 2)->id(), ITEM_ID::FIVE_STONE) << "stones are never chosen";
 }
 
 TEST_F(Farm, WithoutPlainPiecesItChargesAndResets) {

@@ -28,18 +28,18 @@ class Factory : public BoardTest {
 
 TEST_F(Factory, ItemsAreMadeFromTheirRecords) {
   Build(Sketch{.middle = {"_"}, .extra = {{"colorLimit", 3}}});
-  auto record = std::make_shared<BaseItemData>(14, 0, 2);
+  auto record = std::make_shared<BaseItemData>(ITEM_ID::TWO_STONE, 0, 2);
   Item* stone = factory().CreateItem(record);
   ASSERT_NE(stone, nullptr);
   EXPECT_EQ(stone->baseData, record) << "the item keeps the record it was made from";
   EXPECT_EQ(stone->life, 2);
-  EXPECT_EQ(stone->kinds, Data::ItemDatas().at(14).kind);
+  EXPECT_EQ(stone->kinds, Data::ItemDatas().at(ITEM_ID::TWO_STONE).kind);
   EXPECT_EQ(stone->square(), nullptr);
   EXPECT_EQ(stone->gameObject().parent(), level().itemsRoot());
   EXPECT_EQ(stone->transform().localScale(), factory().originalScale);
   EXPECT_EQ(stone->itemRender()->maskInteraction, rt::SpriteMaskInteraction::VisibleInsideMask);
 
-  EXPECT_EQ(factory().CreateItem(std::make_shared<BaseItemData>(99, 0, 1)), nullptr);
+  EXPECT_EQ(factory().CreateItem(std::make_shared<BaseItemData>(ITEM_ID{99}, 0, 1)), nullptr);
   EXPECT_EQ(factory().CreateItem(nullptr), nullptr);
 }
 
@@ -47,7 +47,7 @@ TEST_F(Factory, APlainPieceOfNoColourDrawsOneWithinTheLevelsColours) {
   Build(Sketch{.middle = {"_"}, .extra = {{"colorLimit", 3}}});
   std::set<int32_t> seen;
   for (int i = 0; i < 60; ++i) {
-    auto record = std::make_shared<BaseItemData>(0, -1, 1);
+    auto record = std::make_shared<BaseItemData>(ITEM_ID::MATCH_ITEM, -1, 1);
     Item* piece = factory().CreateItem(record);
     EXPECT_EQ(piece->color, record->color);
     seen.insert(piece->color);
@@ -57,7 +57,7 @@ TEST_F(Factory, APlainPieceOfNoColourDrawsOneWithinTheLevelsColours) {
 
 TEST_F(Factory, TheColourChangingPieceGetsItsOwnRecord) {
   Build(Sketch{.middle = {"_"}});
-  auto record = std::make_shared<BaseItemData>(15, 3, 1);
+  auto record = std::make_shared<BaseItemData>(ITEM_ID::BUBBLE_ITEM, 3, 1);
   Item* bubble = factory().CreateItem(record);
   EXPECT_NE(bubble->baseData, record);
   EXPECT_EQ(bubble->baseData->color, 3);
@@ -71,7 +71,7 @@ TEST_F(Factory, EachGeneratorCellDrawsFromItsOwnRules) {
                            {{"row", 0}, {"col", 1}, {"useDefault", false}, {"genList", json::array()}},
                            {{"row", 0}, {"col", 2}, {"useDefault", false}},
                            {{"row", 0}, {"col", 3}, {"useDefault", true}, {"genList", {Gen(10, 0, 100)}}}}}}});
-  EXPECT_EQ(factory().GenRandomItem(Cell(0))->id(), 10) << "its own table";
+  EXPECT_EQ(factory().GenRandomItem(Cell(0))->id(), ITEM_ID::VIRUS) << "its own table";
   std::set<int32_t> evenColours;
   for (int i = 0; i < 80; ++i) evenColours.insert(factory().GenRandomItem(Cell(1))->color);
   EXPECT_EQ(evenColours, (std::set<int32_t>{0, 1, 2, 3, 4})) << "an empty own table: every colour evenly";
@@ -89,7 +89,7 @@ TEST_F(Factory, GeneratedItemsDoNotShareTheirTableRecord) {
   std::set<int32_t> colours;
   for (int i = 0; i < 80; ++i) {
     Item* item = factory().GenRandomItem(Cell(0));
-    if (item->id() == 0) colours.insert(item->color);
+    if (item->id() == ITEM_ID::MATCH_ITEM) colours.insert(item->color);
   }
   EXPECT_EQ(colours.size(), 4u) << "a random-colour entry keeps drawing every colour";
 
@@ -97,7 +97,7 @@ TEST_F(Factory, GeneratedItemsDoNotShareTheirTableRecord) {
   Item* second = nullptr;
   while (second == nullptr) {
     Item* stone = factory().GenRandomItem(Cell(0));
-    if (stone->id() != 14) continue;
+    if (stone->id() != ITEM_ID::TWO_STONE) continue;
     (first == nullptr ? first : second) = stone;
   }
   first->OnExternalCrush(CrashType::MATCH, nullptr);
@@ -136,11 +136,11 @@ TEST_F(Factory, AGeneratorWithNothingToDrawDropsNothing) {
 
 TEST_F(Factory, SpritesByIdAndIndex) {
   Build(Sketch{.middle = {"_"}});
-  ASSERT_NE(factory().GetItemSprites(0), nullptr);
-  EXPECT_EQ(factory().GetItemSprites(0)->size(), 6u) << "one per colour";
-  EXPECT_EQ(factory().GetItemSprites(99), nullptr);
-  EXPECT_EQ(factory().GetItemSprite(0, 6), nullptr);
-  EXPECT_EQ(factory().GetItemSprite(0, -1), nullptr);
+  ASSERT_NE(factory().GetItemSprites(ITEM_ID::MATCH_ITEM), nullptr);
+  EXPECT_EQ(factory().GetItemSprites(ITEM_ID::MATCH_ITEM)->size(), 6u) << "one per colour";
+  EXPECT_EQ(factory().GetItemSprites(ITEM_ID{99}), nullptr);
+  EXPECT_EQ(factory().GetItemSprite(ITEM_ID::MATCH_ITEM, 6), nullptr);
+  EXPECT_EQ(factory().GetItemSprite(ITEM_ID::MATCH_ITEM, -1), nullptr);
 }
 
 TEST_F(Factory, TheColourLimitFollowsTheRunningGame) {

@@ -18,12 +18,13 @@ using Counts = std::map<std::pair<int32_t, int32_t>, int>;
 
 Counts CountsOf(const ItemRandomCreator& creator) {
   Counts counts;
-  for (const BaseItemData& record : creator.probabilityMap()) ++counts[{record.id, record.color}];
+  for (const BaseItemData& record : creator.probabilityMap()) ++counts[{ToInt(record.id), record.color}];
   return counts;
 }
 
+// An entry as a level file writes it: the stored id.
 GenData Entry(int32_t id, int32_t colour, int32_t probability) {
-  return {.itemData = BaseItemData(id, colour, 1), .Probability = probability};
+  return {.itemData = BaseItemData(ITEM_ID{id}, colour, 1), .Probability = probability};
 }
 
 Counts Plain(std::initializer_list<std::pair<int32_t, int>> colours) {
@@ -62,8 +63,8 @@ TEST(DrawLists, WorkedExamples) {
 TEST(DrawLists, ASecondEntryIsCutToWhatRemains) {
   const ItemRandomCreator creator({Entry(0, 2, 60), Entry(7, 2, 60)}, 5);
   ASSERT_EQ(creator.probabilityMap().size(), 100u);
-  EXPECT_EQ(creator.probabilityMap()[59].id, 0);
-  EXPECT_EQ(creator.probabilityMap()[60].id, 7);
+  EXPECT_EQ(creator.probabilityMap()[59].id, ITEM_ID::MATCH_ITEM);
+  EXPECT_EQ(creator.probabilityMap()[60].id, ITEM_ID::BOMB_ITEM);
   EXPECT_EQ(CountsOf(creator)[std::pair(7, 2)], 40);
   EXPECT_EQ(creator.colorFlag(), std::vector<int32_t>{2});
 }

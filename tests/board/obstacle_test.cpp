@@ -21,7 +21,7 @@ class Obstacles : public BoardTest {
     level().ReSetGameFlag();
     for (Square* square : level().GetAllSquares()) square->OnUpdate();
   }
-  size_t Viruses() { return level().GetAllItemByID(10, false).size(); }
+  size_t Viruses() { return level().GetAllItemByID(ITEM_ID::VIRUS, false).size(); }
 };
 
 TEST_F(Obstacles, TheHardStoneFeelsOnlySpecialHitsUntilItsLastHitPoint) {
@@ -163,15 +163,15 @@ TEST_F(Obstacles, VirusesSpreadOnlyOntoUncoveredPlainPieces) {
   Build(Sketch{.middle = {"0/1 3 0/2", "1/3 10 7/1", "15/2 0/3 8"}, .cover = {"_ _ _", "_ _ _", "_ 5 _"}});
   for (int turn = 0; turn < 6; ++turn) Turn();
   EXPECT_EQ(Viruses(), 1u);
-  EXPECT_EQ(Middle(2, 1)->id(), 0);
+  EXPECT_EQ(Middle(2, 1)->id(), ITEM_ID::MATCH_ITEM);
 }
 
 TEST_F(Obstacles, AVirusPassedOverWaitsOneUpdate) {
   Build(Sketch{.middle = {"10 0/1 0/2 10"}});
-  for (Item* virus : level().GetAllItemByID(10, false)) virus->updateFlag = false;
+  for (Item* virus : level().GetAllItemByID(ITEM_ID::VIRUS, false)) virus->updateFlag = false;
   Turn();
   EXPECT_EQ(Viruses(), 2u) << "each virus only set its flag";
-  for (Item* virus : level().GetAllItemByID(10, false)) EXPECT_TRUE(virus->updateFlag);
+  for (Item* virus : level().GetAllItemByID(ITEM_ID::VIRUS, false)) EXPECT_TRUE(virus->updateFlag);
   Turn();
   EXPECT_EQ(Viruses(), 3u);
 }

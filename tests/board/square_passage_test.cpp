@@ -128,7 +128,7 @@ TEST_F(Passages, OnlyOrthogonalNeighboursCanBeCrossedAsTargets) {
 TEST_F(Passages, BordersOutsideTheFourAreRejected) {
   Build(Sketch{.middle = {"_ _"}});
   auto fence = std::make_shared<OutItemData>();
-  fence->id = 12;
+  fence->id = ITEM_ID::FENCE;
   fence->direction = 4;
   Item& item = *ItemFactory::Instance().CreateItem(fence);
   EXPECT_FALSE(At(0, 0).AddItem(&item));

@@ -55,7 +55,7 @@ TEST_F(Squares, TheBackgroundIsACheckerboard) {
 TEST_F(Squares, AddingToAnOccupiedLayerReplacesItsItemAtOnce) {
   Build(Sketch{.middle = {"0/1"}, .cover = {"5"}});
   rt::Ref<Item> old(Middle(0, 0));
-  Item& replacement = Create(3, 0, 2);
+  Item& replacement = Create(ITEM_ID::FIVE_STONE, 0, 2);
   EXPECT_TRUE(At(0, 0).AddItem(&replacement));
   EXPECT_FALSE(old.IsValid()) << "destroyed at once";
   EXPECT_EQ(Middle(0, 0), &replacement);
@@ -65,9 +65,9 @@ TEST_F(Squares, AddingToAnOccupiedLayerReplacesItsItemAtOnce) {
   EXPECT_EQ(Middle(0, 0), &replacement);
 
   rt::Ref<Item> lock(At(0, 0).CoverItem());
-  EXPECT_TRUE(At(0, 0).AddItem(&Create(6)));
+  EXPECT_TRUE(At(0, 0).AddItem(&Create(ITEM_ID::OIL)));
   EXPECT_FALSE(lock.IsValid());
-  EXPECT_TRUE(At(0, 0).AddItem(&Create(9)));
+  EXPECT_TRUE(At(0, 0).AddItem(&Create(ITEM_ID::ICE)));
   EXPECT_NE(At(0, 0).BottomItem(), nullptr);
   EXPECT_FALSE(At(0, 0).AddItem(nullptr));
   EXPECT_FALSE(At(0, 0).AddCoverItem(nullptr));

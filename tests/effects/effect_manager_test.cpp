@@ -19,7 +19,7 @@ namespace {
 using Tessera::BaseItemData;
 using Tessera::EffectManager;
 using Tessera::EffectName;
-namespace ITEM_ID = Tessera::ITEM_ID;
+using Tessera::ITEM_ID;
 
 std::string CrashPool(const BaseItemData& data) {
   auto found = Tessera::Data::ItemInfos().find(data.id);
@@ -47,10 +47,10 @@ TEST_F(EffectManagerTest, ItemBurstsAreChosenByColourFixedSuffixOrHitPoints) {
       {{ITEM_ID::VIRUS, 0, 0}, "effect_virus_1"},
       {{ITEM_ID::COLORFUL_ITEM, 0, 1}, ""},  // its lightning is the effect
       {{ITEM_ID::ROW_ITEM, 0, 1}, ""},       // the sweep shows instead
-      {{99, 0, 1}, ""},                      // not in the catalogue
+      {{ITEM_ID{99}, 0, 1}, ""},             // not in the catalogue
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.data.id);
+    SCOPED_TRACE(Tessera::ToInt(c.data.id));
     EXPECT_EQ(CrashPool(c.data), c.pool);
     if (!c.pool.empty()) {
       EXPECT_TRUE(pools->HasPool(c.pool));
@@ -192,7 +192,7 @@ TEST_F(EffectManagerTest, EveryShippedEffectThatIsPlayedEndsByItself) {
     effects->PlayParticle(BaseItemData{ITEM_ID::MATCH_ITEM, colour, 0}, {});
   for (int hp = 0; hp < 5; ++hp) effects->PlayParticle(BaseItemData{ITEM_ID::FIVE_STONE, 0, hp}, {});
   for (int hp = 0; hp < 2; ++hp) effects->PlayParticle(BaseItemData{ITEM_ID::ICE, 0, hp}, {});
-  for (int id : {ITEM_ID::LOCK, ITEM_ID::OIL, ITEM_ID::VIRUS})
+  for (ITEM_ID id : {ITEM_ID::LOCK, ITEM_ID::OIL, ITEM_ID::VIRUS})
     effects->PlayParticle(BaseItemData{id, 0, 0}, {});
   EXPECT_EQ(effects->RunningCount(), 8u + 6u + 5u + 2u + 3u);
 

@@ -62,7 +62,7 @@ TEST_F(WaitingSearches, EachScansOncePlayIsPossibleAndTheLastToScanDecides) {
   EXPECT_TRUE(Pulsing(1, 0) && Pulsing(2, 0));
 
   // The first move goes away before the second search scans.
-  At(2, 0).AddItem(&Create(0, 4));
+  At(2, 0).AddItem(&Create(ITEM_ID::MATCH_ITEM, 4));
   Wait(0.4f);
   EXPECT_EQ(HintCells(), (std::vector<Cell>{{0, 1}, {1, 1}, {0, 2}, {0, 3}}));
   EXPECT_TRUE(Pulsing(0, 1) && Pulsing(1, 1));

@@ -15,17 +15,17 @@ namespace {
 class Bonus : public MatchTest {
  protected:
   // Squares whose piece is a stripe now but was not when `before` was taken.
-  int32_t NewStripes(const std::map<Square*, int32_t>& before) {
+  int32_t NewStripes(const std::map<Square*, ITEM_ID>& before) {
     int32_t stripes = 0;
     for (Square* square : level().GetAllSquares()) {
-      const int32_t id = square->MiddleItem()->id();
+      const ITEM_ID id = square->MiddleItem()->id();
       const bool stripe = id == ITEM_ID::ROW_ITEM || id == ITEM_ID::COL_ITEM;
       stripes += stripe && before.at(square) != id;
     }
     return stripes;
   }
-  std::map<Square*, int32_t> Ids() {
-    std::map<Square*, int32_t> ids;
+  std::map<Square*, ITEM_ID> Ids() {
+    std::map<Square*, ITEM_ID> ids;
     for (Square* square : level().GetAllSquares()) ids[square] = square->MiddleItem()->id();
     return ids;
   }
@@ -40,7 +40,7 @@ TEST_F(Bonus, EveryMoveLeftTurnsAPlainPieceIntoAStripeOfItsColour) {
   counters().remainStep = 3;
   std::map<Square*, int32_t> colours;
   for (Square* square : level().GetAllSquares()) colours[square] = square->MiddleItem()->color;
-  const std::map<Square*, int32_t> before = Ids();
+  const std::map<Square*, ITEM_ID> before = Ids();
   level().HandleBonusTime();
   Wait(0.45f);
   EXPECT_EQ(NewStripes(before), 0);
@@ -84,7 +84,7 @@ TEST_F(Bonus, ThePhaseEndsInPlayOrWithTheWinWhenNoMovesAreLeft) {
     Build(Sketch{.middle = c.middle});
     level().SetGameState(GameState::NONE);
     counters().remainStep = c.moves;
-    const std::map<Square*, int32_t> before = Ids();
+    const std::map<Square*, ITEM_ID> before = Ids();
     level().HandleBonusTime();
     Wait(c.seconds - 0.05f);
     EXPECT_EQ(level().GameState(), GameState::NONE);

@@ -89,7 +89,7 @@ TEST_F(PlayedEnd, AWinWithMovesLeftTurnsThemIntoStripesThatGoOffBeforeTheWinScre
   ASSERT_TRUE(WaitForWinScreen());
   EXPECT_EQ(LevelManager::Instance().gameData->remainStep, 0) << "every move left became a stripe";
   for (Square* square : LevelManager::Instance().GetAllSquares()) {
-    const int32_t id = square->MiddleItem() != nullptr ? square->MiddleItem()->id() : ITEM_ID::MATCH_ITEM;
+    const ITEM_ID id = square->MiddleItem() != nullptr ? square->MiddleItem()->id() : ITEM_ID::MATCH_ITEM;
     EXPECT_NE(id, ITEM_ID::ROW_ITEM) << "the stripes went off";
     EXPECT_NE(id, ITEM_ID::COL_ITEM);
   }

@@ -108,9 +108,9 @@ int32_t EngineTest::ColourAt(int32_t row, int32_t col) {
   return middle != nullptr ? middle->color : -1;
 }
 
-int32_t EngineTest::IdAt(int32_t row, int32_t col) {
+ITEM_ID EngineTest::IdAt(int32_t row, int32_t col) {
   const MiddleItem* middle = Middle(row, col);
-  return middle != nullptr ? middle->id() : -1;
+  return middle != nullptr ? middle->id() : kNoItemId;
 }
 
 void EngineTest::Tap(Cell cell) { headless.TapWorld(At(cell).transform().position()); }

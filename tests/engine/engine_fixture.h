@@ -165,7 +165,7 @@ class EngineTest : public ::testing::Test {
   Square& At(Cell cell) { return At(cell.row, cell.col); }
   MiddleItem* Middle(int32_t row, int32_t col) { return At(row, col).MiddleItem(); }
   int32_t ColourAt(int32_t row, int32_t col);
-  int32_t IdAt(int32_t row, int32_t col);
+  ITEM_ID IdAt(int32_t row, int32_t col);
 
   // A finger on the square's centre: one frame pressed, then released.
   void Tap(Cell cell);

@@ -85,7 +85,7 @@ TEST_F(GameStart, TheGiftTakesTheColourOfARandomPlainPiece) {
   struct Case {
     const char* what;
     Sketch sketch;
-    int32_t gift;
+    ITEM_ID gift;
     std::vector<Cell> candidates;
     int32_t colour;  // -1: the colour of the piece replaced
   };

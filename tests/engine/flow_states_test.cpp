@@ -190,7 +190,7 @@ TEST_F(Cascades, TheDevelopmentKeysWorkOnlyWhenSwitchedOn) {
     Start(Sketch{.middle = {"0/1 0/1 0/2", "0/2 0/3 0/4"}});
     level().developmentKeys = on;
     // A line and a hole, as play would never leave them.
-    At(0, 2).AddItem(ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(0, 1, 1)));
+    At(0, 2).AddItem(ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(ITEM_ID::MATCH_ITEM, 1, 1)));
     rt::DestroyImmediate(&Middle(1, 0)->gameObject());
     press(rt::KeyCode::Q);
     EXPECT_EQ(Middle(0, 1)->destroying, on) << "Q matches the board";

@@ -181,7 +181,7 @@ TEST_F(GuideFlowTest, TheFirstShippedLevelTeachesBothOfItsSwaps) {
 
 // What a middle item is, as far as a guide's words speak of it.
 struct Piece {
-  int32_t id = -1;
+  ITEM_ID id = kNoItemId;
   int32_t color = 0;
   int32_t life = 0;
   bool operator==(const Piece&) const = default;

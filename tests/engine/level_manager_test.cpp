@@ -120,11 +120,11 @@ TEST_F(Engine, ItemQueriesWalkTheBoardInOrder) {
                .cover = {"_ _ _", "_ 5 _"},
                .extra = {{"outItems", {{{"id", 12}, {"row", 0}, {"col", 0}, {"direction", 3}}}}}});
   std::vector<int32_t> ids;
-  for (Item* item : level().GetAllItems()) ids.push_back(item->id());
+  for (Item* item : level().GetAllItems()) ids.push_back(ToInt(item->id()));
   EXPECT_EQ(ids, (std::vector<int32_t>{9, 0, 12, 8, 15, 16, 17, 5, 3}));
 
   std::vector<int32_t> sorted;
-  for (MiddleItem* item : level().GetAllMiddleItems(true)) sorted.push_back(item->id());
+  for (MiddleItem* item : level().GetAllMiddleItems(true)) sorted.push_back(ToInt(item->id()));
   EXPECT_EQ(sorted, (std::vector<int32_t>{3, 15, 17, 8, 16, 0})) << "columns from the right, each from the bottom";
 
   EXPECT_EQ(level().GetAllMatchItem(false).size(), 4u) << "not the colourful piece nor the stone";
@@ -132,9 +132,9 @@ TEST_F(Engine, ItemQueriesWalkTheBoardInOrder) {
   EXPECT_EQ(CellsOf(level().GetSquareByColor(1)), (std::vector<Cell>{{0, 0}, {1, 0}, {1, 1}}));
 
   Middle(0, 0)->Destroy();
-  EXPECT_EQ(level().GetAllItemByID(0, false).size(), 0u);
-  EXPECT_EQ(level().GetAllItemByID(0, true).size(), 1u);
-  EXPECT_EQ(level().GetAllItemByID(12, true).size(), 0u) << "border items are not listed by id";
+  EXPECT_EQ(level().GetAllItemByID(ITEM_ID::MATCH_ITEM, false).size(), 0u);
+  EXPECT_EQ(level().GetAllItemByID(ITEM_ID::MATCH_ITEM, true).size(), 1u);
+  EXPECT_EQ(level().GetAllItemByID(ITEM_ID::FENCE, true).size(), 0u) << "border items are not listed by id";
   Middle(1, 0)->isFalling = true;
   EXPECT_EQ(level().GetAllMatchItem(true).size(), 3u);
   EXPECT_EQ(level().GetAllNormalMatchItem(true).size(), 3u);

@@ -12,7 +12,7 @@ namespace {
 struct Special {
   int32_t row;
   int32_t col;
-  int32_t id;
+  ITEM_ID id;
   int32_t colour;
 };
 
@@ -27,7 +27,7 @@ struct CascadeCase {
 class Cascade : public MatchTest {};
 
 TEST_F(Cascade, TheShapesOfTheRunsPlaceTheirSpecials) {
-  using namespace ITEM_ID;
+  using enum ITEM_ID;
   const std::vector<CascadeCase> cases = {
       {"horizontal four on its leftmost square",
        {"0/2 0/1 0/1 0/1 0/1", "0/3 0/2 0/3 0/4 0/2"}, {{0, 1, COL_ITEM, 1}}, 1, 3},

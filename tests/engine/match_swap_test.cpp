@@ -32,7 +32,7 @@ struct SpecialCase {
   Cell select;  // where the first-selected piece now is
   Cell partner;
   Cell target;
-  int32_t id;
+  ITEM_ID id;
   int32_t colour;
   int32_t destroyed;  // pieces on their way out
 };
@@ -124,7 +124,7 @@ TEST_F(Swap, TwoSpecialsCombineTheirAreasOnTheFirstSelectedPiecesSquare) {
     EliminateType type;
   };
   using enum EliminateType;
-  const int32_t row = ITEM_ID::ROW_ITEM, col = ITEM_ID::COL_ITEM, bomb = ITEM_ID::BOMB_ITEM;
+  const int32_t row = ToInt(ITEM_ID::ROW_ITEM), col = ToInt(ITEM_ID::COL_ITEM), bomb = ToInt(ITEM_ID::BOMB_ITEM);
   for (const Case& c : {Case{row, row, CROSS_HORIZONTAL}, Case{row, col, HORIZONTAL_VERTICAL},
                         Case{col, row, HORIZONTAL_VERTICAL}, Case{col, col, CROSS_VERTICAL},
                         Case{row, bomb, THREE_HORIZONTAL}, Case{bomb, row, THREE_HORIZONTAL},

@@ -31,9 +31,10 @@ TEST_F(Score, AColourGoalCountsEveryColouredPieceOfItsColour) {
     BaseItemData item;
     int32_t target;
   };
-  for (const Case& c : {Case{{0, 1, 1}, 0}, Case{{7, 1, 1}, 0}, Case{{17, 1, 1}, 0}, Case{{8, 1, 1}, -1},
-                        Case{{0, 2, 1}, -1}, Case{{9, 0, 1}, 1}}) {
-    EXPECT_EQ(level().CheckTarget(c.item), c.target) << "id " << c.item.id << " colour " << c.item.color;
+  using enum ITEM_ID;
+  for (const Case& c : {Case{{MATCH_ITEM, 1, 1}, 0}, Case{{BOMB_ITEM, 1, 1}, 0}, Case{{REMAIN_ITEM, 1, 1}, 0},
+                        Case{{COLORFUL_ITEM, 1, 1}, -1}, Case{{MATCH_ITEM, 2, 1}, -1}, Case{{ICE, 0, 1}, 1}}) {
+    EXPECT_EQ(level().CheckTarget(c.item), c.target) << "id " << ToInt(c.item.id) << " colour " << c.item.color;
   }
 }
 
@@ -79,7 +80,7 @@ TEST_F(Score, ADecidedGameOnlyResetsTheCombo) {
 TEST_F(Score, HitItemsPlayTheirCatalogueSound) {
   Build(Sketch{.middle = {"0/1"}});
   struct Case {
-    int32_t id;
+    ITEM_ID id;
     std::string sound;  // "" for none
     float insideVolume;
     bool insideOverlaps;
@@ -91,7 +92,7 @@ TEST_F(Score, HitItemsPlayTheirCatalogueSound) {
                         Case{ITEM_ID::ICE, "Sounds/sound_clear_ice", 0.5f, false, 0.2f},
                         Case{ITEM_ID::LOCK, "Sounds/sound_clear_lock", 1.0f, true, 1.0f},
                         Case{ITEM_ID::FENCE, "", 0, false, 0}}) {
-    SCOPED_TRACE(c.id);
+    SCOPED_TRACE(ToInt(c.id));
     outside->sounds.clear();
     Item& item = Create(c.id);
     level().OnItemInterCrash(item);
@@ -110,7 +111,7 @@ TEST_F(Score, HitItemsPlayTheirCatalogueSound) {
   }
   outside->sounds.clear();
   Item& unknown = Create(ITEM_ID::MATCH_ITEM);
-  unknown.baseData->id = 42;
+  unknown.baseData->id = ITEM_ID{42};
   level().OnItemInterCrash(unknown);
   EXPECT_EQ(outside->sounds.size(), 0u) << "no catalogue entry";
 }

@@ -49,7 +49,7 @@ TEST_F(ColourfulSwap, WithAnotherColourfulPieceEveryPieceGoesAndNoColourIsCleare
 struct TurnCase {
   const char* name;
   const char* partner;
-  std::vector<int32_t> ids;  // what the plain pieces of colour 0 may become
+  std::vector<ITEM_ID> ids;  // what the plain pieces of colour 0 may become
 };
 
 class ColourfulTurns : public ColourfulSwap, public ::testing::WithParamInterface<TurnCase> {};

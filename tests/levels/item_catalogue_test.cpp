@@ -24,7 +24,7 @@ ItemTables ShippedTables() {
 
 TEST(ShippedCatalogue, EveryIdHasAnEntryOfItsClassAndKind) {
   struct Expected {
-    int32_t id;
+    ITEM_ID id;
     const char* type;
     int32_t kind;
   };
@@ -44,7 +44,7 @@ TEST(ShippedCatalogue, EveryIdHasAnEntryOfItsClassAndKind) {
   ASSERT_EQ(tables.datas.size(), 20u);
   ASSERT_EQ(tables.infos.size(), 20u);
   for (const Expected& e : table) {
-    SCOPED_TRACE(e.id);
+    SCOPED_TRACE(ToInt(e.id));
     ASSERT_TRUE(tables.datas.contains(e.id));
     const ItemData& data = tables.datas.at(e.id);
     const ItemInfo& info = tables.infos.at(e.id);
@@ -64,20 +64,20 @@ TEST(ShippedCatalogue, BehaviourFlagsMatchTheItems) {
   EXPECT_FALSE(tables.infos.at(ITEM_ID::OIL).canLock);
   EXPECT_TRUE(tables.infos.at(ITEM_ID::FENCE).canLock);
   // Stones stay put; exit pieces fall and swap so they can be brought to an exit.
-  for (int32_t stone : {ITEM_ID::FIVE_STONE, ITEM_ID::MOVE_STONE, ITEM_ID::TWO_STONE, ITEM_ID::STRONG_STONE}) {
-    EXPECT_FALSE(tables.infos.at(stone).canFall) << stone;
-    EXPECT_FALSE(tables.infos.at(stone).canSwitch) << stone;
+  for (ITEM_ID stone : {ITEM_ID::FIVE_STONE, ITEM_ID::MOVE_STONE, ITEM_ID::TWO_STONE, ITEM_ID::STRONG_STONE}) {
+    EXPECT_FALSE(tables.infos.at(stone).canFall) << ToInt(stone);
+    EXPECT_FALSE(tables.infos.at(stone).canSwitch) << ToInt(stone);
   }
-  for (int32_t exitPiece : {ITEM_ID::EXIT_ITEM_1, ITEM_ID::EXIT_ITEM_2}) {
-    EXPECT_TRUE(tables.infos.at(exitPiece).canFall) << exitPiece;
-    EXPECT_TRUE(tables.infos.at(exitPiece).canSwitch) << exitPiece;
+  for (ITEM_ID exitPiece : {ITEM_ID::EXIT_ITEM_1, ITEM_ID::EXIT_ITEM_2}) {
+    EXPECT_TRUE(tables.infos.at(exitPiece).canFall) << ToInt(exitPiece);
+    EXPECT_TRUE(tables.infos.at(exitPiece).canSwitch) << ToInt(exitPiece);
   }
 }
 
 TEST(ShippedCatalogue, TemplateNamesAreDistinctBecausePoolsAreNamedByThem) {
   std::set<std::string> names;
   for (const auto& [id, data] : ShippedTables().datas) {
-    EXPECT_FALSE(data.name.empty()) << id;
+    EXPECT_FALSE(data.name.empty()) << ToInt(id);
     EXPECT_TRUE(names.insert(data.name).second) << "template name used twice: " << data.name;
   }
 }
@@ -97,8 +97,9 @@ TEST(ShippedCatalogue, EveryDestructionEffectThatCanBePlayedIsLoaded) {
   }
   for (const auto& [id, info] : tables.infos) {
     if (info.CrashEffect.empty() || id == ITEM_ID::COLORFUL_ITEM) continue;
-    SCOPED_TRACE(id);
-    if (id == 0 || id == 15 || id == 16 || id == 17) {  // chosen by colour
+    SCOPED_TRACE(ToInt(id));
+    if (id == ITEM_ID::MATCH_ITEM || id == ITEM_ID::BUBBLE_ITEM || id == ITEM_ID::ADD_5_MOVES_ITEM ||
+        id == ITEM_ID::REMAIN_ITEM) {  // chosen by colour
       for (int colour = 0; colour < 6; ++colour) EXPECT_TRUE(loaded.contains(info.CrashEffect + std::to_string(colour)));
     } else if (id == ITEM_ID::LOCK || id == ITEM_ID::OIL) {  // a fixed suffix
       EXPECT_TRUE(loaded.contains(info.CrashEffect + "1"));
@@ -123,6 +124,7 @@ TEST(ShippedCatalogue, LevelValidationAcceptsExactlyTheCataloguedIds) {
 }
 
 TEST(CatalogueReader, KeysAreIdsAndNeedNotBeContiguous) {
+  constexpr ITEM_ID kCrate{40};  // an item only the catalogue names
   DataProblems problems;
   const ItemTables tables = ReadItemTables(json::parse(R"({
     "12": {"id": 12, "name": "fence", "type": "Bar", "kind": 0, "life": 1, "canLock": true, "score": 0,
@@ -132,14 +134,14 @@ TEST(CatalogueReader, KeysAreIdsAndNeedNotBeContiguous) {
   })"), problems);
   EXPECT_EQ(problems, DataProblems{});
   ASSERT_EQ(tables.datas.size(), 2u);
-  EXPECT_EQ(tables.datas.at(12).name, "fence");
-  EXPECT_EQ(tables.datas.at(12).life, 1);
-  EXPECT_TRUE(tables.infos.at(12).canLock);
-  EXPECT_EQ(tables.infos.at(12).Chinese, "栅栏");
-  EXPECT_EQ(tables.infos.at(40).maxHP, 2);
-  EXPECT_EQ(tables.infos.at(40).score, 100);
-  EXPECT_EQ(tables.infos.at(40).CrashEffect, "effect_crate_");
-  EXPECT_EQ(tables.infos.at(40).soundName, "sound_clear_stone");
+  EXPECT_EQ(tables.datas.at(ITEM_ID::FENCE).name, "fence");
+  EXPECT_EQ(tables.datas.at(ITEM_ID::FENCE).life, 1);
+  EXPECT_TRUE(tables.infos.at(ITEM_ID::FENCE).canLock);
+  EXPECT_EQ(tables.infos.at(ITEM_ID::FENCE).Chinese, "栅栏");
+  EXPECT_EQ(tables.infos.at(kCrate).maxHP, 2);
+  EXPECT_EQ(tables.infos.at(kCrate).score, 100);
+  EXPECT_EQ(tables.infos.at(kCrate).CrashEffect, "effect_crate_");
+  EXPECT_EQ(tables.infos.at(kCrate).soundName, "sound_clear_stone");
 }
 
 TEST(CatalogueReader, ReportsEveryMalformedEntry) {
@@ -150,6 +152,7 @@ TEST(CatalogueReader, ReportsEveryMalformedEntry) {
   const Case cases[] = {
       {R"([])", {{"", "expected object, found array"}}},
       {R"({"stone": {"id": 3}})", {{"stone", "the key must be an item id written as a decimal integer"}}},
+      {R"({"-1": {"id": -1}})", {{"-1", "-1 is not an item id (ids are 0 or more)"}}},
       {R"({"3": {"id": 4}})", {{"3.id", "id 4 does not match the entry's key 3"}}},
       {R"({"3": {"name": "stone"}})", {{"3.id", "missing; it must equal the entry's key 3"}}},
       {R"({"3": "stone"})", {{"3", "expected object, found string"}}},

@@ -26,7 +26,7 @@ TEST(LevelRecords, AbsentKeysTakeTheConstructorDefaults) {
   })"));
 
   ASSERT_EQ(level.middleItems.size(), 1u);
-  EXPECT_EQ(level.middleItems[0]->id, 0);
+  EXPECT_EQ(level.middleItems[0]->id, ITEM_ID::MATCH_ITEM);
   EXPECT_EQ(level.middleItems[0]->hp, 1);
   EXPECT_EQ(level.middleItems[0]->color, 0);
 
@@ -36,7 +36,7 @@ TEST(LevelRecords, AbsentKeysTakeTheConstructorDefaults) {
 
   ASSERT_EQ(level.defaultGenList.size(), 1u);
   EXPECT_EQ(level.defaultGenList[0].Probability, 0);
-  EXPECT_EQ(level.defaultGenList[0].itemData.id, 0);
+  EXPECT_EQ(level.defaultGenList[0].itemData.id, ITEM_ID::MATCH_ITEM);
   EXPECT_EQ(level.defaultGenList[0].itemData.hp, 1);
   EXPECT_EQ(level.defaultGenList[0].itemData.color, 0);
 
@@ -63,7 +63,7 @@ TEST(LevelRecords, AbsentKeysTakeTheConstructorDefaults) {
 
 TEST(LevelRecords, ItemRecordConstructorsTakeIdColourHp) {
   const BaseItemData made(ITEM_ID::BOMB_ITEM, 2, 3);
-  EXPECT_EQ(made.id, 7);
+  EXPECT_EQ(made.id, ITEM_ID::BOMB_ITEM);
   EXPECT_EQ(made.color, 2);
   EXPECT_EQ(made.hp, 3);
 
@@ -73,7 +73,7 @@ TEST(LevelRecords, ItemRecordConstructorsTakeIdColourHp) {
   edge.hp = 2;
   edge.direction = 3;
   const BaseItemData copy(edge);
-  EXPECT_EQ(copy.id, 12);
+  EXPECT_EQ(copy.id, ITEM_ID::FENCE);
   EXPECT_EQ(copy.color, 4);
   EXPECT_EQ(copy.hp, 2);
 
@@ -88,12 +88,14 @@ TEST(LevelRecords, ColourGoalCountsEveryColouredPieceOfItsColourButNotTheColourf
   goal.itemData = BaseItemData(ITEM_ID::MATCH_ITEM, 2, 1);
   goal.count = 10;
 
-  for (int32_t id : {0, 1, 2, 7, 15, 16, 17}) {
-    EXPECT_TRUE(goal.Counts(BaseItemData(id, 2, 1))) << "id " << id;
-    EXPECT_FALSE(goal.Counts(BaseItemData(id, 1, 1))) << "id " << id << " of another colour";
+  for (ITEM_ID id : {ITEM_ID::MATCH_ITEM, ITEM_ID::ROW_ITEM, ITEM_ID::COL_ITEM, ITEM_ID::BOMB_ITEM,
+                     ITEM_ID::BUBBLE_ITEM, ITEM_ID::ADD_5_MOVES_ITEM, ITEM_ID::REMAIN_ITEM}) {
+    EXPECT_TRUE(goal.Counts(BaseItemData(id, 2, 1))) << "id " << ToInt(id);
+    EXPECT_FALSE(goal.Counts(BaseItemData(id, 1, 1))) << "id " << ToInt(id) << " of another colour";
   }
-  for (int32_t id : {3, 8, 10, 11, 14, 18, 19}) {
-    EXPECT_FALSE(goal.Counts(BaseItemData(id, 2, 1))) << "id " << id;
+  for (ITEM_ID id : {ITEM_ID::FIVE_STONE, ITEM_ID::COLORFUL_ITEM, ITEM_ID::VIRUS, ITEM_ID::EXIT_ITEM_1,
+                     ITEM_ID::TWO_STONE, ITEM_ID::STRONG_STONE, ITEM_ID::FARM_ITEM}) {
+    EXPECT_FALSE(goal.Counts(BaseItemData(id, 2, 1))) << "id " << ToInt(id);
   }
 }
 

@@ -20,12 +20,12 @@ TEST(LevelFormatGuide, WorkedLevelIsValidAndReadsAsDescribed) {
   ASSERT_EQ(ValidateLevelText(text, levels_test::ShippedCatalogue(), 1), DataProblems{});
   const LevelData level = ParseLevelData(nlohmann::json::parse(text));
   EXPECT_FALSE(level.HasSquare(3, 3));
-  EXPECT_EQ(level.middleItems[level.CellIndex(1, 1)]->id, 14);
-  EXPECT_EQ(level.coverItems[level.CellIndex(1, 2)]->id, 5);
+  EXPECT_EQ(level.middleItems[level.CellIndex(1, 1)]->id, ITEM_ID::TWO_STONE);
+  EXPECT_EQ(level.coverItems[level.CellIndex(1, 2)]->id, ITEM_ID::LOCK);
   EXPECT_EQ(level.bottomItems[level.CellIndex(2, 1)]->hp, 2);
   EXPECT_EQ(level.bottomItems[level.CellIndex(2, 2)]->hp, 1);
   EXPECT_TRUE(level.genSquareList.empty());
-  EXPECT_EQ(level.FindCollectTarget(BaseItemData(1, 2, 1)), 0);
+  EXPECT_EQ(level.FindCollectTarget(BaseItemData(ITEM_ID::ROW_ITEM, 2, 1)), 0);
 }
 
 }  // namespace

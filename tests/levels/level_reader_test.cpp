@@ -66,13 +66,13 @@ TEST(LevelReader, TwoByThreeBoardWithAMissingCell) {
   EXPECT_TRUE(data.HasSquare(0, 0));
   EXPECT_FALSE(data.HasSquare(0, 1));
   ASSERT_EQ(data.middleItems.size(), 6u);
-  EXPECT_EQ(data.middleItems[2]->id, 3);
+  EXPECT_EQ(data.middleItems[2]->id, ITEM_ID::FIVE_STONE);
   EXPECT_EQ(data.middleItems[2]->hp, 5);
   EXPECT_EQ(data.middleItems[3]->color, 2);
   EXPECT_EQ(data.middleItems[4], nullptr);
   EXPECT_EQ(data.middleItems[5]->color, -1);
   EXPECT_EQ(data.bottomItems[2]->hp, 2);
-  EXPECT_EQ(data.coverItems[3]->id, 5);
+  EXPECT_EQ(data.coverItems[3]->id, ITEM_ID::LOCK);
   ASSERT_EQ(data.outItems.size(), 1u);
   EXPECT_EQ(data.outItems[0]->direction, 3);
   ASSERT_EQ(data.roadList.size(), 1u);
@@ -163,7 +163,7 @@ TEST(LevelReader, EachBrokenRuleIsReportedWithItsPathAndMessage) {
        {{"targetList[0].itemData.id", "item id 20 is not in the catalogue"}}},
       {"unknown generated id",
        [](json& l) { l["defaultGenList"] = json::array({{{"itemData", {{"id", -3}}}, {"Probability", 10}}}); },
-       {{"defaultGenList[0].itemData.id", "item id -3 is not in the catalogue"}}},
+       {{"defaultGenList[0].itemData.id", "-3 is not an item id (ids are 0 or more)"}}},
       {"unknown id in a cell's own table",
        [](json& l) {
          l["genSquareList"] = json::array({{{"useDefault", false}, {"genList", json::array({{{"itemData", {{"id", 77}}}}})}}});

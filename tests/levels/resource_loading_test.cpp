@@ -50,8 +50,8 @@ class ResourceLoading : public ::testing::Test {
 TEST_F(ResourceLoading, TheCatalogueLoadsOnFirstAccess) {
   CopyShipped("Config/ItemInfo.json");
   EXPECT_EQ(Data::ItemInfos().size(), 20u);
-  EXPECT_EQ(Data::ItemInfos().at(8).CrashEffect, "effect_same_01");
-  EXPECT_EQ(Data::ItemDatas().at(15).kind, 4);
+  EXPECT_EQ(Data::ItemInfos().at(ITEM_ID::COLORFUL_ITEM).CrashEffect, "effect_same_01");
+  EXPECT_EQ(Data::ItemDatas().at(ITEM_ID::BUBBLE_ITEM).kind, 4);
 }
 
 TEST_F(ResourceLoading, ABrokenCatalogueIsLoggedAndGivesNoItems) {

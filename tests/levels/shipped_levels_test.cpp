@@ -140,7 +140,7 @@ TEST(ShippedLevels, GoalsCanBeMet) {
       }
     }
     for (size_t i = 0; i < data.targetList.size(); ++i) {
-      const int32_t id = data.targetList[i].itemData.id;
+      const ITEM_ID id = data.targetList[i].itemData.id;
       if (id == ITEM_ID::MATCH_ITEM) continue;  // the generators keep dropping every colour in play
       if (id == ITEM_ID::EXIT_ITEM_1 || id == ITEM_ID::EXIT_ITEM_2) {
         // Exit pieces are dropped while their goal needs more; they leave only on an exit cell.

@@ -154,9 +154,9 @@ Square& BoardFixture::At(int32_t row, int32_t col) {
   return *square;
 }
 
-Item& BoardFixture::Create(int32_t id, int32_t colour, int32_t hp) {
+Item& BoardFixture::Create(ITEM_ID id, int32_t colour, int32_t hp) {
   Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, colour, hp));
-  if (item == nullptr) throw std::runtime_error("no template for item " + std::to_string(id));
+  if (item == nullptr) throw std::runtime_error("no template for item " + std::to_string(ToInt(id)));
   return *item;
 }
 

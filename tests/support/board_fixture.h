@@ -154,7 +154,7 @@ class BoardFixture : public ::testing::Test {
     return *item;
   }
   // A new item from the factory, not yet on a square.
-  Item& Create(int32_t id, int32_t colour = 0, int32_t hp = 1);
+  Item& Create(ITEM_ID id, int32_t colour = 0, int32_t hp = 1);
   // Gives the item distinct sprites so that tests can tell which one it shows.
   static void NumberSprites(Item& item, size_t count);
   static int32_t ShownSprite(const Item& item);

@@ -82,9 +82,9 @@ BoardView SmallBoard() {
   board.rows = 1;
   board.cols = 3;
   CellView first;
-  first.middle = BoardItemView{.id = 24, .color = 2, .hp = 1, .remain = 4};
-  first.bottom = BoardItemView{.id = 5, .color = 0, .hp = 2, .remain = std::nullopt};
-  first.out.push_back({.dir = 3, .id = 30});
+  first.middle = BoardItemView{.id = Tessera::ITEM_ID{24}, .color = 2, .hp = 1, .remain = 4};
+  first.bottom = BoardItemView{.id = Tessera::ITEM_ID::LOCK, .color = 0, .hp = 2, .remain = std::nullopt};
+  first.out.push_back({.dir = 3, .id = Tessera::ITEM_ID{30}});
   board.cells.push_back(first);
   board.cells.emplace_back();
   board.cells.push_back(CellView{});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "levels/item_id.h"
 #include "levels/level_info.h"
 #include "runtime/core/object.h"
 #include "ui/framework/game_page.h"
@@ -27,7 +28,7 @@ class GiftPage final : public PageOf<GiftPage, GamePage> {
 
   // What a gift holds: the item id and the picture below "Frame/Prop" that shows it.
   struct GiftPiece {
-    int32_t id;
+    Tessera::ITEM_ID id;
     std::string_view picture;
   };
   // The piece for a draw r of 0 … 99: a row stripe below 35, a column stripe below 70, a bomb below 90,

@@ -92,7 +92,7 @@ TEST_F(GameFreePageTest, TheOfferWaitsForTheLastCollectedPieceToLand) {
   Play(FixtureLevel(3, {{0, 1, 4}})).gameData->remainStep = 0;
   GamePlayPage& hud = *BRUIPage::ShowPage<GamePlayPage>();
   game_.Advance(0.8f);
-  Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(0, 1, 1));
+  Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(ITEM_ID::MATCH_ITEM, 1, 1));
   ASSERT_NE(item, nullptr);
   AppFacade::Instance().SendMessageCommand(NotiConst::ITEM_DESTROY, item);
   ASSERT_TRUE(hud.GoalPiecesFlying());

@@ -37,7 +37,7 @@ class GoalFlightTest : public ScreensTest {
     return hud;
   }
   // A piece on the board, destroyed: what the items send.
-  Item& Destroy(int32_t id, int32_t color, rt::Vec3 where = {0.5f, -0.5f, 0}) {
+  Item& Destroy(ITEM_ID id, int32_t color, rt::Vec3 where = {0.5f, -0.5f, 0}) {
     Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, color, 1));
     if (item == nullptr) throw std::runtime_error("no item template");
     item->transform().SetPosition(where);
@@ -52,7 +52,7 @@ class GoalFlightTest : public ScreensTest {
 
 TEST_F(GoalFlightTest, GameCounterDropsAtOnceAndTheShownCountWhenThePieceLands) {
   GamePlayPage& hud = ShowHud({{0, 2, 4}, {0, 1, 3}});
-  const Item& piece = Destroy(0, 1);
+  const Item& piece = Destroy(ITEM_ID::MATCH_ITEM, 1);
   EXPECT_EQ(Counters(), (std::vector<int32_t>{4, 2}));
   EXPECT_EQ(TextAt(hud, Slot(2, "Text")), "3");
   ASSERT_EQ(Flying(hud, 2), 1u);
@@ -76,8 +76,8 @@ TEST_F(GoalFlightTest, GameCounterDropsAtOnceAndTheShownCountWhenThePieceLands) 
 
 TEST_F(GoalFlightTest, PiecesDestroyedTogetherLandOneByOne) {
   GamePlayPage& hud = ShowHud({{0, 1, 3}});
-  Destroy(0, 1);
-  Destroy(0, 1, {-0.5f, 0.5f, 0});
+  Destroy(ITEM_ID::MATCH_ITEM, 1);
+  Destroy(ITEM_ID::MATCH_ITEM, 1, {-0.5f, 0.5f, 0});
   EXPECT_EQ(Counters(), std::vector<int32_t>{1});
   std::vector<std::string> shown{TextAt(hud, Slot(1, "Text"))};
   game_.AdvanceUntil(
@@ -91,7 +91,7 @@ TEST_F(GoalFlightTest, PiecesDestroyedTogetherLandOneByOne) {
 
 TEST_F(GoalFlightTest, TheLastPieceLandingTicksTheGoal) {
   GamePlayPage& hud = ShowHud({{0, 1, 1}});
-  Destroy(0, 1);
+  Destroy(ITEM_ID::MATCH_ITEM, 1);
   EXPECT_TRUE(ActiveAt(hud, Slot(1, "Text")));
   game_.Advance(kLanded);
   EXPECT_TRUE(ActiveAt(hud, Slot(1, "Right")));
@@ -102,7 +102,7 @@ TEST_F(GoalFlightTest, TheLastPieceLandingTicksTheGoal) {
 TEST_F(GoalFlightTest, AGoalAlreadyMetOnlyShowsItsTick) {
   GamePlayPage& hud = ShowHud({{0, 1, 1}});
   Counters()[0] = 0;
-  Destroy(0, 1);
+  Destroy(ITEM_ID::MATCH_ITEM, 1);
   EXPECT_EQ(Counters(), std::vector<int32_t>{0});
   EXPECT_TRUE(ActiveAt(hud, Slot(1, "Right")));
   EXPECT_FALSE(ActiveAt(hud, Slot(1, "Text")));
@@ -113,22 +113,22 @@ TEST_F(GoalFlightTest, AGoalAlreadyMetOnlyShowsItsTick) {
 
 TEST_F(GoalFlightTest, PiecesOfNoGoalAreIgnored) {
   GamePlayPage& hud = ShowHud({{0, 1, 3}, {3, 0, 2}});
-  Destroy(0, 2);  // another colour
-  Destroy(4, 0);  // another obstacle
+  Destroy(ITEM_ID::MATCH_ITEM, 2);  // another colour
+  Destroy(ITEM_ID::MOVE_STONE, 0);  // another obstacle
   EXPECT_EQ(Counters(), (std::vector<int32_t>{3, 2}));
   EXPECT_EQ(Flying(hud, 1) + Flying(hud, 2), 0u);
 }
 
 TEST_F(GoalFlightTest, AGoalBeyondTheFourSlotsStillCounts) {
   GamePlayPage& hud = ShowHud({{0, 0, 1}, {0, 1, 1}, {0, 2, 1}, {3, 0, 1}, {4, 0, 2}});
-  Destroy(4, 0);
+  Destroy(ITEM_ID::MOVE_STONE, 0);
   EXPECT_EQ(Counters().back(), 1) << "the win check reads this counter";
   for (int k = 1; k <= 4; ++k) EXPECT_EQ(Flying(hud, k), 0u) << k;
 }
 
 TEST_F(GoalFlightTest, PiecesStillFlyingWhenTheNextLevelStartsDoNotCount) {
   GamePlayPage& hud = ShowHud({{0, 1, 3}});
-  Destroy(0, 1);
+  Destroy(ITEM_ID::MATCH_ITEM, 1);
   game_.StepFrames(2);
   ShowHud({{0, 1, 5}});
   game_.Advance(kLanded);

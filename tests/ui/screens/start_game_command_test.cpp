@@ -132,7 +132,7 @@ TEST_F(StartGameCommandTest, NothingStartsWithoutAPlayableLevel) {
       {"missing file", int32_t{5}, true}, {"broken level", int32_t{6}, true}, {"no number", std::string("5"), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LevelManager::Instance().GiftData = std::make_shared<BaseItemData>(1, 0, 1);
+    LevelManager::Instance().GiftData = std::make_shared<BaseItemData>(ITEM_ID::ROW_ITEM, 0, 1);
     Start(c.body);
     EXPECT_EQ(LevelManager::Instance().data, nullptr);
     EXPECT_FALSE(HudShowing());

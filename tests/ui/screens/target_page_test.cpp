@@ -112,7 +112,7 @@ TEST_F(TargetPageTest, EachGoalShowsTheColourOfItsOwnPieces) {
                {{14, 0, 2}, "Textures/Items/two_stone_1"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
-    const rt::SpritePtr sprite = GoalSprite(CollectData{.itemData = BaseItemData(c.goal.id, c.goal.color, 1), .count = 1});
+    const rt::SpritePtr sprite = GoalSprite(CollectData{.itemData = BaseItemData(ITEM_ID{c.goal.id}, c.goal.color, 1), .count = 1});
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->resourcePath(), c.picture);
   }

@@ -20,7 +20,7 @@ namespace {
 using Query = RecordingNativeBridge::Query;
 
 TEST(GiftDraw, ThePieceChangesAtEachBoundaryOfTheDraw) {
-  const std::pair<int32_t, int32_t> cases[] = {{0, ITEM_ID::ROW_ITEM},  {34, ITEM_ID::ROW_ITEM},
+  const std::pair<int32_t, ITEM_ID> cases[] = {{0, ITEM_ID::ROW_ITEM},  {34, ITEM_ID::ROW_ITEM},
                                                {35, ITEM_ID::COL_ITEM}, {69, ITEM_ID::COL_ITEM},
                                                {70, ITEM_ID::BOMB_ITEM}, {89, ITEM_ID::BOMB_ITEM},
                                                {90, ITEM_ID::COLORFUL_ITEM}, {99, ITEM_ID::COLORFUL_ITEM}};
