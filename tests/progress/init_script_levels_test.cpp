@@ -4,7 +4,17 @@
 namespace Tessera::testing {
 namespace {
 
-class InitScriptLevelsTest : public ProgressTest {};
+class InitScriptLevelsTest : public ProgressTest {
+ protected:
+  // A player who has played before, stored at level `current`, starts a game that has level files
+  // 1 to `lastFile`.
+  void StartReturningPlayer(int32_t current, int32_t lastFile) {
+    WriteLevels(1, lastFile);
+    store().SetInt("/FIRST_LAUNCH/", 1);
+    store().SetInt("/CURRENT_LEVEL/", current);
+    InitScript::Init();
+  }
+};
 
 TEST_F(InitScriptLevelsTest, FirstLaunchGrantsTheStartingStockOnce) {
   WriteLevels(1, 3);
@@ -45,10 +55,7 @@ TEST_F(InitScriptLevelsTest, CountsLevelFilesUpToTheFirstGap) {
 }
 
 TEST_F(InitScriptLevelsTest, WinningTheCurrentLevelUnlocksTheNextAndKeepsBestResults) {
-  WriteLevels(1, 10);
-  store().SetInt("/CURRENT_LEVEL/", 5);
-  store().SetInt("/FIRST_LAUNCH/", 1);
-  InitScript::Init();
+  StartReturningPlayer(5, 10);
 
   InitScript::LevelComplete({.level = 5, .starCount = 2, .score = 1500});
   EXPECT_EQ(store().GetInt("/CURRENT_LEVEL/"), 6);
@@ -67,10 +74,7 @@ TEST_F(InitScriptLevelsTest, WinningTheCurrentLevelUnlocksTheNextAndKeepsBestRes
 }
 
 TEST_F(InitScriptLevelsTest, TheLastLevelUnlocksPastTheFilesButReadsClamped) {
-  WriteLevels(1, 4);
-  store().SetInt("/FIRST_LAUNCH/", 1);
-  store().SetInt("/CURRENT_LEVEL/", 4);
-  InitScript::Init();
+  StartReturningPlayer(4, 4);
 
   InitScript::LevelComplete({.level = 4, .starCount = 1, .score = 10});
   EXPECT_EQ(store().GetInt("/CURRENT_LEVEL/"), 5);
@@ -89,10 +93,7 @@ TEST_F(InitScriptLevelsTest, TheLastLevelUnlocksPastTheFilesButReadsClamped) {
 }
 
 TEST_F(InitScriptLevelsTest, AStoredLevelAboveTheFilesIsClampedOnRead) {
-  WriteLevels(1, 30);
-  store().SetInt("/FIRST_LAUNCH/", 1);
-  store().SetInt("/CURRENT_LEVEL/", 80);  // an update removed levels
-  InitScript::Init();
+  StartReturningPlayer(80, 30);  // an update removed levels
   EXPECT_EQ(InitScript::GetCurrentLevel(), 30);
   EXPECT_EQ(GetProgressState().currentLevel, 80);
   EXPECT_EQ(store().GetInt("/CURRENT_LEVEL/"), 80);
