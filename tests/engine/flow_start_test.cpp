@@ -193,7 +193,7 @@ Sketch SpreadBoard() {
 // Every square with its layers, the markers and the outline: all a player sees of a board.
 std::string Picture(const LevelManager& level) {
   std::string picture;
-  const auto layer = [](const Item* item) { return item == nullptr ? std::string("_") : std::to_string(item->id()); };
+  const auto layer = [](const Item* item) { return item == nullptr ? std::string("_") : std::to_string(ToInt(item->id())); };
   for (const Square* square : level.GetAllSquares()) {
     const MiddleItem* middle = square->MiddleItem();
     picture += std::to_string(square->row()) + "," + std::to_string(square->col()) + "=" + layer(square->BottomItem()) +
