@@ -322,6 +322,7 @@ TEST(RunCommand, RejectedLevelsExitOneWithTheirProblemsOnStderr) {
   const ToolRun missing = PlayRun({"--level", "999"});
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_THAT(missing.err, HasSubstr("Levels/999: not found under"));
+  EXPECT_THAT(missing.err, HasSubstr("run: Levels/999 cannot be played"));
 }
 
 TEST(RunCommand, UsageErrorsExitTwo) {

@@ -109,11 +109,15 @@ TEST(RunTrace, TextLinesStartWithTheTimeAndNameTheEvent) {
   TraceWriter trace(out, TraceFormat::Text);
   trace.State(1.2, GameState::FALLING, GameState::TWEENING);
   trace.Message(1.25, "UPDATE_MOVES", std::any(int32_t{4}));
+  trace.NativeRequest(1.5, 28, std::string(R"({"ID":28})"));
+  trace.NativeRequest(1.5, 5, std::nullopt);
   trace.Board(2, SmallBoard());
   trace.End(3, {.result = "lose", .score = 10, .moves = 0, .targets = {5}, .stars = 0});
   EXPECT_EQ(out.str(),
             "    1.200 state FALLING (was TWEENING)\n"
             "    1.250 message UPDATE_MOVES 4\n"
+            "    1.500 sdk 28 {\"ID\":28}\n"
+            "    1.500 sdk 5\n"
             "    2.000 board 1 x 3\n"
             "          24:2#4_5|3:30 x .\n"
             "    3.000 end lose: score 10, moves left 0, goals still need [5], 0 stars\n");
