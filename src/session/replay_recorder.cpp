@@ -41,19 +41,22 @@ int64_t ReplayRecorder::GameFrame() const { return rt::Time::frameCount() - star
 
 void ReplayRecorder::Begin(int32_t level) {
   Finish();
+  const uint32_t seed = setup_.nextSeed ? setup_.nextSeed() : 0;
+  rt::Random::Get().Seed(seed);
+  startFrame_ = rt::Time::frameCount();
+  lastState_ = GameState::NONE;
+  // Without a keeper the game is seeded all the same, but nothing is noted: the bot plays thousands.
+  if (!setup_.keep) return;
   Replay replay;
   replay.program = setup_.program;
   replay.level = level;
   replay.levelHash = TextHash(rt::Resources::LoadText(LevelResourcePath(level)).value_or(""));
-  replay.seed = setup_.nextSeed ? setup_.nextSeed() : 0;
+  replay.seed = seed;
   replay.step = setup_.step;
   const rt::Input& input = rt::Input::Current();
   replay.screenWidth = input.screenWidth();
   replay.screenHeight = input.screenHeight();
   replay.startPhase = rt::App::Current().phase();
-  rt::Random::Get().Seed(replay.seed);
-  startFrame_ = rt::Time::frameCount();
-  lastState_ = GameState::NONE;
   replay_ = std::move(replay);
 }
 

@@ -2,7 +2,7 @@
 // with the game's own seed, so that the game does not depend on what was drawn before it; from then on
 // it notes every input with the frame that takes it and, at the end of each frame in which the
 // engine's state changed, a checkpoint. A recording is handed over when the next game begins and when
-// the recorder goes.
+// the recorder goes. Without a keeper nothing is noted; the games are seeded all the same.
 //
 // Made after the Program (the level manager must be there), destroyed before it.
 #pragma once

@@ -23,11 +23,21 @@ void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (owner_ == nullptr || owner_->scene() == nullptr || destroyed_) return;
   if (enabled && !live_ && owner_->activeInHierarchy()) {
-    live_ = true;
+    SetLive(true);
     OnEnable();
   } else if (!enabled && live_) {
-    live_ = false;
+    SetLive(false);
     OnDisable();
+  }
+}
+
+void Component::SetLive(bool live) {
+  live_ = live;
+  if (owner_ == nullptr || owner_->scene() == nullptr) return;
+  if (live) {
+    owner_->scene()->Enlist(*this);
+  } else {
+    owner_->scene()->Delist(*this);
   }
 }
 

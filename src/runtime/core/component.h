@@ -5,12 +5,14 @@
 //   Update, LateUpdate every frame while enabled and active in the hierarchy
 //   OnDisable  when either stops being true
 //   OnDestroy  when it or its object is destroyed (after OnDisable)
+//   OnTransformParentChanged  when its object, already in the scene, moves under another parent
 // Routines started on a component stop when its object is deactivated or destroyed.
 #pragma once
 
 #include "runtime/core/object.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 namespace rt {
@@ -56,6 +58,7 @@ class Component : public Object {
   virtual void LateUpdate() { hasNoLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnTransformParentChanged() {}
 
  private:
   friend class GameObject;
@@ -63,8 +66,10 @@ class Component : public Object {
   friend std::unique_ptr<GameObject> CloneTree(const GameObject& original);
 
   // Enabled with its object active in the scene, as isActiveAndEnabled, but read from the component
-  // alone: the frame loop asks it of every component three times a frame.
+  // alone: the frame loop asks it of every component it calls.
   bool IsLive() const { return live_ && !destroyed_; }
+  // Every change of live_ goes through here, so that the scene's update order follows it.
+  void SetLive(bool live);
 
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -74,7 +79,7 @@ class Component : public Object {
   bool destroyed_ = false;  // destruction requested or done
   bool hasNoUpdate_ = false;      // the class keeps the empty Update
   bool hasNoLateUpdate_ = false;  // and the empty LateUpdate
-  size_t updateSlot_ = 0;   // index in the scene's update order
+  uint64_t updateSequence_ = 0;  // place in the scene's update order (creation order); 0: not in a scene
 };
 
 namespace detail {

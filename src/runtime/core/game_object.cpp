@@ -94,8 +94,15 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   if (entersScene) {
     SetSceneRecursive(newParent->scene_);
     EnterScene();
-  } else {
-    RefreshActivity(wasActive);
+    return;
+  }
+  RefreshActivity(wasActive);
+  if (scene_ == nullptr) return;
+  // Callbacks may destroy the object or its components: stop telling them then.
+  const Ref<GameObject> alive = this;
+  for (size_t i = 0; alive.IsValid() && i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (component.awoken_ && !component.destroyed_) component.OnTransformParentChanged();
   }
 }
 
@@ -191,7 +198,7 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> component) {
     scene_->Register(attached);
     attached.Awake();
     if (!attached.destroyed_ && attached.enabled_ && !attached.live_ && activeInHierarchy()) {
-      attached.live_ = true;
+      attached.SetLive(true);
       attached.OnEnable();
     }
   }
@@ -239,12 +246,12 @@ void GameObject::ApplyActivity(GameObject& object, bool active) {
     Component& component = *object.components_[i];
     if (component.destroyed_) continue;
     if (active && component.enabled_ && !component.live_) {
-      component.live_ = true;
+      component.SetLive(true);
       component.OnEnable();
     } else if (!active) {
       component.StopAllRoutines();
       if (component.live_) {
-        component.live_ = false;
+        component.SetLive(false);
         component.OnDisable();
       }
     }

@@ -67,7 +67,7 @@ void Scene::RunDestroyCallbacks(Component& component) {
   component.destroyed_ = true;
   component.StopAllRoutines();
   if (component.live_) {
-    component.live_ = false;
+    component.SetLive(false);
     component.OnDisable();
   }
   if (component.awoken_) {
@@ -140,59 +140,85 @@ void Scene::Clear() {
 }
 
 void Scene::Register(Component& component) {
-  component.updateSlot_ = updateOrder_.size();
-  updateOrder_.push_back(&component);
+  component.updateSequence_ = nextSequence_++;
+  if (component.live_) Enlist(component);
 }
 
-void Scene::Unregister(Component& component) {
-  const size_t slot = component.updateSlot_;
-  if (slot < updateOrder_.size() && updateOrder_[slot] == &component) {
-    updateOrder_[slot] = nullptr;
+size_t Scene::LowerBound(uint64_t sequence) const {
+  const auto it = std::lower_bound(updateOrder_.begin(), updateOrder_.end(), sequence,
+                                   [](const UpdateEntry& entry, uint64_t value) { return entry.sequence < value; });
+  return static_cast<size_t>(it - updateOrder_.begin());
+}
+
+size_t Scene::IndexAfterCall(size_t index, uint64_t sequence) const {
+  if (index < updateOrder_.size() && updateOrder_[index].sequence == sequence) return index;
+  return LowerBound(sequence);
+}
+
+void Scene::Enlist(Component& component) {
+  const uint64_t sequence = component.updateSequence_;
+  if (sequence == 0) return;  // not awoken yet: Register lists it
+  // Started, and its class does nothing in either: no frame needs to look at it again.
+  if (component.started_ && component.hasNoUpdate_ && component.hasNoLateUpdate_) return;
+  const size_t index = LowerBound(sequence);
+  if (index < updateOrder_.size() && updateOrder_[index].sequence == sequence) {
+    if (updateOrder_[index].component == nullptr) --vacantSlots_;
+    updateOrder_[index].component = &component;
+    return;
+  }
+  updateOrder_.insert(updateOrder_.begin() + static_cast<std::ptrdiff_t>(index), {sequence, &component});
+}
+
+void Scene::Delist(Component& component) {
+  const size_t index = LowerBound(component.updateSequence_);
+  if (index < updateOrder_.size() && updateOrder_[index].component == &component) {
+    updateOrder_[index].component = nullptr;
     ++vacantSlots_;
   }
 }
 
 void Scene::CompactUpdateOrder() {
-  if (vacantSlots_ == 0) return;  // most frames: nothing was destroyed, and no component is touched
+  if (vacantSlots_ == 0) return;  // most frames: nothing left the order
   vacantSlots_ = 0;
-  size_t kept = 0;
-  for (Component* component : updateOrder_) {
-    if (component == nullptr) continue;
-    component->updateSlot_ = kept;
-    updateOrder_[kept++] = component;
-  }
-  updateOrder_.resize(kept);
+  std::erase_if(updateOrder_, [](const UpdateEntry& entry) { return entry.component == nullptr; });
 }
 
+// In each pass, components created during it wait for the next frame, as they would in any engine;
+// a component listed during it is called if its place comes after the one being called.
 void Scene::RunUpdates() {
-  // Components created during this pass wait for the next frame, as they would in any engine.
-  const size_t count = updateOrder_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
-    if (component != nullptr && !component->started_ && component->IsLive()) {
-      component->started_ = true;
-      component->Start();
-    }
+  const uint64_t bound = nextSequence_;
+  for (size_t i = 0; i < updateOrder_.size() && updateOrder_[i].sequence < bound; ++i) {
+    const UpdateEntry entry = updateOrder_[i];
+    Component* component = entry.component;
+    if (component == nullptr || component->started_ || !component->IsLive()) continue;
+    component->started_ = true;
+    component->Start();
+    i = IndexAfterCall(i, entry.sequence);
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
-    if (component != nullptr && component->started_ && component->IsLive() && !component->hasNoUpdate_) {
-      component->Update();
-    }
+  for (size_t i = 0; i < updateOrder_.size() && updateOrder_[i].sequence < bound; ++i) {
+    const UpdateEntry entry = updateOrder_[i];
+    Component* component = entry.component;
+    if (component == nullptr || !component->started_ || !component->IsLive() || component->hasNoUpdate_) continue;
+    component->Update();
+    i = IndexAfterCall(i, entry.sequence);
   }
   CompactUpdateOrder();
 }
 
 void Scene::RunLateUpdates() {
-  const size_t count = updateOrder_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* component = updateOrder_[i];
+  const uint64_t bound = nextSequence_;
+  for (size_t i = 0; i < updateOrder_.size() && updateOrder_[i].sequence < bound; ++i) {
+    const UpdateEntry entry = updateOrder_[i];
+    Component* component = entry.component;
     if (component == nullptr || !component->started_ || !component->IsLive()) continue;
-    if (!component->hasNoLateUpdate_) component->LateUpdate();
+    if (!component->hasNoLateUpdate_) {
+      component->LateUpdate();
+      i = IndexAfterCall(i, entry.sequence);
+    }
     // Started, and its class does nothing in either: no frame needs to look at it again. (A
-    // component that destroyed itself in LateUpdate has already left its slot.)
-    if (updateOrder_[i] == component && component->hasNoUpdate_ && component->hasNoLateUpdate_) {
-      updateOrder_[i] = nullptr;
+    // component that destroyed itself in LateUpdate has already left its entry.)
+    if (updateOrder_[i].component == component && component->hasNoUpdate_ && component->hasNoLateUpdate_) {
+      updateOrder_[i].component = nullptr;
       ++vacantSlots_;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "runtime/core/game_object.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,8 +52,17 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  // A component awoken in this scene takes the next place in the update order; it is listed there
+  // while live, at that place, and leaves it for good once it has shown it needs no frame calls.
   void Register(Component& component);
-  void Unregister(Component& component);
+  void Unregister(Component& component) { Delist(component); }
+  void Enlist(Component& component);
+  void Delist(Component& component);
+  // The first entry at or after `sequence`.
+  size_t LowerBound(uint64_t sequence) const;
+  // Where the entry of `sequence`, at `index` before a call, stands after it: the call may have listed
+  // components in front of it.
+  size_t IndexAfterCall(size_t index, uint64_t sequence) const;
   void CompactUpdateOrder();
   static void RunDestroyCallbacks(GameObject& object);
   static void RunDestroyCallbacks(Component& component);
@@ -60,11 +70,15 @@ class Scene {
   std::string PendingDestroyNames() const;
 
   std::vector<std::unique_ptr<GameObject>> roots_;
-  // Creation order; null slots are compacted after a pass. A started component whose class has
-  // neither Update nor LateUpdate leaves it.
-  std::vector<Component*> updateOrder_;
-  size_t vacantSlots_ = 0;               // null slots in updateOrder_
-  bool iterating_ = false;
+  struct UpdateEntry {
+    uint64_t sequence;
+    Component* component;  // null: delisted; compacted after a pass
+  };
+  // The live components in creation order (by sequence): idle ones (a pool's spare copies, hidden
+  // pages) cost a frame nothing.
+  std::vector<UpdateEntry> updateOrder_;
+  uint64_t nextSequence_ = 1;
+  size_t vacantSlots_ = 0;  // null entries in updateOrder_
   std::vector<Ref<GameObject>> pendingObjects_;
   std::vector<Ref<Component>> pendingComponents_;
 };

@@ -1,8 +1,21 @@
 #include "runtime/prefabs/component_registry.h"
 
+#include <atomic>
 #include <utility>
 
 namespace rt {
+namespace {
+
+uint64_t NextRegistryId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+}  // namespace
+
+ComponentRegistry::ComponentRegistry() : id_(NextRegistryId()) {}
+
+ComponentRegistry::ComponentRegistry(const ComponentRegistry& other) : id_(NextRegistryId()), readers_(other.readers_) {}
 
 ComponentRegistry& ComponentRegistry::Shared() {
   static ComponentRegistry shared = [] {

@@ -7,6 +7,7 @@
 #include "runtime/core/component.h"
 #include "runtime/prefabs/field_reader.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,14 @@ class ComponentRegistry {
  public:
   // Makes a component from its fields, or null after recording why in the reader's errors.
   using Reader = std::function<std::unique_ptr<Component>(FieldReader& fields)>;
+
+  ComponentRegistry();
+  // A copy is another registry: templates read with one are not taken for the other's.
+  ComponentRegistry(const ComponentRegistry& other);
+  ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
+  // Unique in the process, never reused: keys what was read with this registry.
+  uint64_t id() const { return id_; }
 
   // The registry templates use unless told otherwise: process-wide, the engine's types registered.
   static ComponentRegistry& Shared();
@@ -40,6 +49,7 @@ class ComponentRegistry {
   const Reader* Find(std::string_view name) const;
 
  private:
+  uint64_t id_;
   std::map<std::string, Reader, std::less<>> readers_;
 };
 

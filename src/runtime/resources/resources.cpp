@@ -5,8 +5,12 @@
 #include "runtime/resources/resource_loader.h"
 #include "runtime/resources/resource_root.h"
 
+#include <atomic>
+
 namespace rt {
 namespace {
+
+std::atomic<uint64_t> generation{1};
 
 // A rejected path is always reported; a missing one only when the caller needs the resource.
 std::optional<std::filesystem::path> Locate(std::string_view path, ResourceKind kind, bool reportMissing) {
@@ -57,6 +61,9 @@ std::shared_ptr<JsonRequest> Resources::LoadJsonAsync(std::string_view path) {
 void Resources::ClearCache() {
   ResourceCache::Clear();
   ForgetReportedProblems();
+  ++generation;
 }
+
+uint64_t Resources::Generation() { return generation; }
 
 }  // namespace rt

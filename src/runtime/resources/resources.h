@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -40,6 +41,9 @@ class Resources {
 
   // Forgets loaded texts and documents (files changed on disk) and the problems already reported.
   static void ClearCache();
+  // Changes whenever loaded resources are forgotten (SetRoot, ClearCache): what is made from them and
+  // kept beyond one App notes it, and makes itself afresh once it differs.
+  static uint64_t Generation();
 };
 
 }  // namespace rt

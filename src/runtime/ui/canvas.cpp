@@ -13,11 +13,28 @@ namespace rt {
 
 namespace {
 
-const Canvas* EnabledCanvasOn(const GameObject& object) {
-  for (const Canvas* canvas : object.GetComponents<Canvas>()) {
+Canvas* EnabledCanvasOn(const GameObject& object) {
+  for (Canvas* canvas : object.GetComponents<Canvas>()) {
     if (canvas->enabled()) return canvas;
   }
   return nullptr;
+}
+
+// What a root canvas shows through and covers; the rest of a tree asks its root.
+Camera* CameraOfRoot(const Canvas& root) {
+  return root.renderMode == RenderMode::ScreenSpaceCamera ? root.worldCamera.Get() : nullptr;
+}
+
+Rect PixelRectOfRoot(const Canvas& root) {
+  const Vec2 screen = Input::Current().screenSize();
+  const Camera* camera = CameraOfRoot(root);
+  return camera != nullptr ? camera->PixelRect(screen) : Rect{0, 0, screen.x, screen.y};
+}
+
+float ScaleOfRoot(const Canvas& root, const Rect& pixels) {
+  const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
+  if (scaler == nullptr || !scaler->enabled()) return 1;
+  return scaler->ScaleFor({pixels.width, pixels.height});
 }
 
 }  // namespace
@@ -37,22 +54,13 @@ const Canvas& Canvas::rootCanvas() const {
   return *root;
 }
 
-Camera* Canvas::eventCamera() const {
-  const Canvas& root = rootCanvas();
-  return root.renderMode == RenderMode::ScreenSpaceCamera ? root.worldCamera.Get() : nullptr;
-}
+Camera* Canvas::eventCamera() const { return CameraOfRoot(rootCanvas()); }
 
-Rect Canvas::pixelRect() const {
-  const Vec2 screen = Input::Current().screenSize();
-  const Camera* camera = eventCamera();
-  return camera != nullptr ? camera->PixelRect(screen) : Rect{0, 0, screen.x, screen.y};
-}
+Rect Canvas::pixelRect() const { return PixelRectOfRoot(rootCanvas()); }
 
 float Canvas::scaleFactor() const {
-  const CanvasScaler* scaler = rootCanvas().gameObject().GetComponent<CanvasScaler>();
-  if (scaler == nullptr || !scaler->enabled()) return 1;
-  const Rect pixels = pixelRect();
-  return scaler->ScaleFor({pixels.width, pixels.height});
+  const Canvas& root = rootCanvas();
+  return ScaleOfRoot(root, PixelRectOfRoot(root));
 }
 
 Vec2 Canvas::ScreenToWorldPoint(Vec2 screen) const {
@@ -65,8 +73,8 @@ Vec2 Canvas::WorldToScreenPoint(Vec2 world) const {
 
 void Canvas::FitToScreen() {
   if (!isRootCanvas()) return;
-  const Rect pixels = pixelRect();
-  const float scale = scaleFactor();
+  const Rect pixels = PixelRectOfRoot(*this);
+  const float scale = ScaleOfRoot(*this, pixels);
   RectTransform& rect = RectTransform::Require(gameObject());
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetPivot({0.5f, 0.5f});
@@ -76,7 +84,7 @@ void Canvas::FitToScreen() {
   Vec3 position{pixels.center().x, pixels.center().y, t.position().z};
   float rotation = 0;
   float worldScale = scale;
-  const Camera* camera = eventCamera();
+  const Camera* camera = CameraOfRoot(*this);
   if (camera != nullptr) {
     const Vec3 eye = camera->transform().position();
     position = {eye.x, eye.y, eye.z + planeDistance};
@@ -95,11 +103,24 @@ void Canvas::FitToScreen() {
   if (t.localScale() != local) t.SetLocalScale(local);
 }
 
-void Canvas::ForceUpdateCanvases() { CanvasSystem::Current().UpdateLayout(); }
+void Canvas::ForceUpdateCanvases() { CanvasSystem::Current().UpdateLayout(CanvasSystem::Walk::Every); }
+
+Canvas* Canvas::RootOf(const GameObject& element) {
+  Canvas* root = nullptr;
+  for (const GameObject* node = &element; node != nullptr; node = node->parent()) {
+    if (Canvas* canvas = EnabledCanvasOn(*node)) root = canvas;
+  }
+  return root;
+}
+
+void Canvas::MarkLayoutChanged(const GameObject& element) {
+  if (Canvas* root = RootOf(element)) root->layoutChanged_ = true;
+}
 
 void Canvas::Awake() { RectTransform::Require(gameObject()); }
 
 void Canvas::OnEnable() {
+  layoutChanged_ = true;  // it may have become the root of elements laid out under another canvas
   CanvasSystem::Current().Register(*this);
   App::Current().Get<EventSystem>();  // a scene with a canvas takes pointer events
 }

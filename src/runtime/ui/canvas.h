@@ -8,6 +8,11 @@
 // without a camera behaves as an overlay. A canvas below another is an ordinary element of its root's
 // tree. A new canvas is fitted by the next canvas pass, once its settings are in place.
 //
+// The canvas pass fits every root canvas each time, but walks a canvas's tree only when something
+// the walk would change has changed: an element entering it, activated in it or moved into it, a
+// rect removed from it, a grid whose children, settings or rect are not as it last laid them out.
+// Rect changes themselves lay the descendants out at once (rect_transform.h).
+//
 // Canvases draw, and take pointer hits, in this order (later on top): camera canvases by their
 // camera's depth, then overlays; then by sortingOrder; then by their place in the hierarchy.
 #pragma once
@@ -17,11 +22,13 @@
 #include "runtime/core/object.h"
 #include "runtime/render/camera.h"
 
+#include <utility>
+
 namespace rt {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas final : public ComponentOf<Canvas> {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   Ref<Camera> worldCamera;
@@ -44,13 +51,24 @@ class Canvas : public ComponentOf<Canvas> {
 
   // Sizes and places a root canvas for the current screen; the canvas pass does it every frame.
   void FitToScreen();
-  // Runs the current App's canvas pass now (see CanvasSystem::UpdateLayout).
+  // Lays out every canvas of the current App now, changed or not.
   static void ForceUpdateCanvases();
+
+  // The root canvas `element` shows in (the topmost enabled canvas on it or above it), or null.
+  static Canvas* RootOf(const GameObject& element);
+  // The tree of the root canvas `element` shows in is laid out again at the next canvas pass; an
+  // element outside any canvas asks nothing.
+  static void MarkLayoutChanged(const GameObject& element);
+  // Whether the tree changed since the canvas pass last laid it out; taking it clears it.
+  bool TakeLayoutChanged() { return std::exchange(layoutChanged_, false); }
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  bool layoutChanged_ = true;  // a new canvas (or a copy) has never been laid out
 };
 
 }  // namespace rt

@@ -10,7 +10,7 @@ namespace rt {
 
 class GameObject;
 
-class CanvasGroup : public ComponentOf<CanvasGroup> {
+class CanvasGroup final : public ComponentOf<CanvasGroup> {
  public:
   float alpha = 1;  // 0–1
   bool interactable = true;

@@ -9,7 +9,7 @@ namespace rt {
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
-class CanvasScaler : public ComponentOf<CanvasScaler> {
+class CanvasScaler final : public ComponentOf<CanvasScaler> {
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   float scaleFactor = 1;               // ConstantPixelSize

@@ -63,6 +63,13 @@ void CanvasSystem::Register(Canvas& canvas) {
 
 void CanvasSystem::Unregister(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(&canvas)); }
 
+void CanvasSystem::Register(GridLayoutGroup& grid) {
+  Unregister(grid);
+  grids_.emplace_back(&grid);
+}
+
+void CanvasSystem::Unregister(GridLayoutGroup& grid) { std::erase(grids_, Ref<GridLayoutGroup>(&grid)); }
+
 std::vector<Canvas*> CanvasSystem::RootCanvasesInDrawOrder() const {
   struct Entry {
     Canvas* canvas;
@@ -88,10 +95,21 @@ std::vector<Canvas*> CanvasSystem::RootCanvasesInDrawOrder() const {
   return ordered;
 }
 
-void CanvasSystem::UpdateLayout() {
+bool CanvasSystem::HasGridToLayOut(const Canvas& root) const {
+  return std::any_of(grids_.begin(), grids_.end(), [&root](const Ref<GridLayoutGroup>& ref) {
+    const GridLayoutGroup* grid = ref.Get();
+    return grid != nullptr && !grid->LayoutIsCurrent() && Canvas::RootOf(grid->gameObject()) == &root;
+  });
+}
+
+void CanvasSystem::UpdateLayout(Walk walk) {
   for (Canvas* canvas : RootCanvasesInDrawOrder()) {
     canvas->FitToScreen();
+    // Taken whatever the walk, so that a forced pass leaves nothing pending.
+    const bool changed = canvas->TakeLayoutChanged();
+    if (walk == Walk::Changed && !changed && !HasGridToLayOut(*canvas)) continue;
     LayOutTree(canvas->gameObject(), std::nullopt);
+    ++treesWalked_;
   }
 }
 

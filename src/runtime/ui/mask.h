@@ -7,7 +7,7 @@
 
 namespace rt {
 
-class Mask : public ComponentOf<Mask> {
+class Mask final : public ComponentOf<Mask> {
  public:
   bool showMaskGraphic = true;
 
@@ -15,7 +15,7 @@ class Mask : public ComponentOf<Mask> {
   void Awake() override;
 };
 
-class RectMask2D : public ComponentOf<RectMask2D> {
+class RectMask2D final : public ComponentOf<RectMask2D> {
  protected:
   void Awake() override;
 };

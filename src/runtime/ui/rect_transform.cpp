@@ -1,6 +1,7 @@
 #include "runtime/ui/rect_transform.h"
 
 #include "runtime/core/game_object.h"
+#include "runtime/ui/canvas.h"
 
 #include <algorithm>
 
@@ -25,6 +26,10 @@ RectTransform& RectTransform::Require(GameObject& object) {
   if (RectTransform* existing = object.GetComponent<RectTransform>()) return *existing;
   return object.AddComponent<RectTransform>();
 }
+
+void RectTransform::OnEnable() { Canvas::MarkLayoutChanged(gameObject()); }
+void RectTransform::OnDestroy() { Canvas::MarkLayoutChanged(gameObject()); }
+void RectTransform::OnTransformParentChanged() { Canvas::MarkLayoutChanged(gameObject()); }
 
 Rect RectTransform::ParentRect() const {
   const GameObject* parent = gameObject().parent();

@@ -76,6 +76,11 @@ class RectTransform final : public ComponentOf<RectTransform> {
 
  protected:
   void Awake() override { Sync(); }
+  // The canvas pass lays out what it has not seen yet: an element shown or moved under another
+  // parent, and the children of a rect that goes.
+  void OnEnable() override;
+  void OnDestroy() override;
+  void OnTransformParentChanged() override;
 
  private:
   enum class Placement : unsigned char { KeepLocalPosition, UseAnchoredPosition, Placed };

@@ -162,6 +162,58 @@ TEST(GameObject, ComponentsWithOnlyOneFrameCallbackKeepGettingIt) {
   EXPECT_EQ(late.calls, 5);
 }
 
+// Only live components are visited each frame, so a component shown again must find its creation
+// place: a later one shown during an earlier one's Update is called in that frame, an earlier one in
+// the next.
+TEST(GameObject, AComponentShownAgainKeepsItsPlaceInTheFrame) {
+  struct Shower : ComponentOf<Shower> {
+    Journal* journal = nullptr;
+    GameObject* target = nullptr;
+    void Update() override {
+      journal->push_back("show");
+      if (target != nullptr) target->SetActive(true);
+      target = nullptr;
+    }
+  };
+  struct Case {
+    const char* order;
+    bool showerFirst;
+    Journal expected;  // the frame of the showing and the next
+  };
+  const Case cases[] = {
+      {"shown by an earlier component", true,
+       {"show", "b.OnEnable", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+        "show", "a.Update", "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+      {"shown by a later component", false,
+       {"a.Update", "c.Update", "show", "b.OnEnable", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate",
+        "a.Update", "b.Update", "c.Update", "show", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    Journal journal;  // outlives the App, whose tear-down still writes into it
+    App app;
+    Shower* showing = nullptr;
+    const auto addShower = [&] {
+      showing = &app.scene().CreateObject("shower").AddComponent<Shower>();
+      showing->journal = &journal;
+    };
+    if (c.showerFirst) addShower();
+    app.scene().CreateObject("first").AddComponent<LifecycleRecorder>(&journal, "a");
+    GameObject& hidden = app.scene().CreateObject("hidden");
+    hidden.AddComponent<LifecycleRecorder>(&journal, "b");
+    app.scene().CreateObject("last").AddComponent<LifecycleRecorder>(&journal, "c");
+    if (!c.showerFirst) addShower();
+    app.StepFrames(1);
+    hidden.SetActive(false);
+    app.StepFrames(1);
+    journal.clear();
+
+    showing->target = &hidden;
+    app.StepFrames(2);
+    EXPECT_EQ(journal, c.expected);
+  }
+}
+
 // A component that hides its object as soon as it is enabled: the components after it, and the
 // children, are not enabled on the object that is inactive again.
 TEST(GameObject, AnOnEnableThatDeactivatesItsObjectStopsTheRestBeingEnabled) {

@@ -73,15 +73,22 @@ TEST_F(PrefabsTest, TwoLevelTemplateLoadsDetachedAndInstantiates) {
   EXPECT_EQ(renderer->sortingOrder, 3) << "a copy never writes back into its template";
 }
 
-TEST_F(PrefabsTest, TemplatesAreCachedPerPathAndPerRun) {
+TEST_F(PrefabsTest, ATemplateIsReadOnceForEveryRunUntilItsFileMayHaveChanged) {
   Write("Prefabs/Square.json", R"({"name": "Square"})");
   const GameObject* first = Prefabs::Load("Prefabs/Square");
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Prefabs::Load("Prefabs/Square"), first);
-  App other;
+  {
+    App nextGame;
+    EXPECT_EQ(Prefabs::Load("Prefabs/Square"), first) << "the next run copies from the same tree";
+  }
+  Write("Prefabs/Square.json", R"({"name": "Changed"})");
+  Resources::ClearCache();
+  App afterTheChange;
   const GameObject* fresh = Prefabs::Load("Prefabs/Square");
-  EXPECT_NE(fresh, nullptr);
-  EXPECT_NE(fresh, first);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->name(), "Changed");
+  EXPECT_EQ(first->name(), "Square") << "the first run keeps the tree it was given";
 }
 
 TEST_F(PrefabsTest, BrokenTemplateLoadsAsNoneAndLogsOnce) {
@@ -95,6 +102,9 @@ TEST_F(PrefabsTest, BrokenTemplateLoadsAsNoneAndLogsOnce) {
   EXPECT_EQ(log.Lines()[0].text, "Prefabs/X: components[0].sortingOrder: expected an integer");
   EXPECT_EQ(log.Lines()[1].text, "Prefabs/X: components[1].type: unknown component type \"Foo\"");
   EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  App nextGame;
+  EXPECT_EQ(Prefabs::Load("Prefabs/X"), nullptr);
+  EXPECT_EQ(log.Lines().size(), 4u) << "every run is told once";
 }
 
 TEST_F(PrefabsTest, MissingArtIsQuietTheTemplateStillLoads) {
@@ -132,6 +142,10 @@ TEST_F(PrefabsTest, EachRunCanUseItsOwnRegistry) {
   EXPECT_EQ(marked->GetComponent<Marker>()->value, 4);
   EXPECT_EQ(Prefabs::Load("Prefabs/S"), nullptr);
   EXPECT_TRUE(log.Contains("Prefabs/S: components[0].type: unknown component type \"SpriteRenderer\""));
+
+  App withTheEnginesTypes;
+  EXPECT_NE(Prefabs::Load("Prefabs/S"), nullptr);
+  EXPECT_EQ(Prefabs::Load("Prefabs/M"), nullptr) << "a tree read with other types is not taken";
 }
 
 }  // namespace
