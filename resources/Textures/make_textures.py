@@ -1248,10 +1248,11 @@ GUIDE_TEXT_WIDTH = 340    # the guide frame's text rect: two lines at most
 
 class GuideBoard:
     """One board of a diagram: its cells at (x, y) with `cell` pixels a side, and what is drawn over them.
-    A row given as None is a missing row crossed by warp gates; `road_row` lies on a road running right."""
+    A row given as None is a missing row crossed by warp gates; `road_row` lies on a road running right;
+    `fences` are the (row, col) cells with a fence on their lower border."""
 
-    def __init__(self, rows, x, y, cell, road_row=None):
-        self.rows, self.x, self.y, self.cell, self.road_row = rows, x, y, cell, road_row
+    def __init__(self, rows, x, y, cell, road_row=None, fences=()):
+        self.rows, self.x, self.y, self.cell, self.road_row, self.fences = rows, x, y, cell, road_row, fences
 
     def centre(self, row, col):
         return self.x + (col + 0.5) * self.cell, self.y + (row + 0.5) * self.cell
@@ -1277,6 +1278,7 @@ class GuideBoard:
             for c, item in enumerate(row or []):
                 if item:
                     out.append(guide_item(item, self.x + c * s, self.y + r * s, s, defs))
+        out.extend(fence_bar(self, r, c) for r, c in self.fences)
         return ''.join(out)
 
     def bands(self):
@@ -1436,7 +1438,7 @@ def bolt(a, b):
     return path(d, stroke='#b98cff', width=7, opacity=0.6) + path(d, stroke='#ffffff', width=2.5)
 
 
-def guide_diagram(before, after, swap, over_after, road_row=None):
+def guide_diagram(before, after, swap, over_after, road_row=None, fences=()):
     """Before and after boards side by side; `swap` is ((row, col), (row, col)) on the first board and
     `over_after(board)` what is drawn over the second (glows go under its pieces, the rest over them)."""
     width, height = GUIDE_SIZE
@@ -1446,8 +1448,8 @@ def guide_diagram(before, after, swap, over_after, road_row=None):
     board_w = cols * cell
     x0 = (width - 2 * board_w - gap) / 2
     y0 = (height - rows * cell) / 2
-    first = GuideBoard(before, x0, y0, cell, road_row)
-    second = GuideBoard(after, x0 + board_w + gap, y0, cell, road_row)
+    first = GuideBoard(before, x0, y0, cell, road_row, fences)
+    second = GuideBoard(after, x0 + board_w + gap, y0, cell, road_row, fences)
     defs = []
     under, over = over_after(second)
     body = [first.draw(defs), swap_arrow(first.centre(*swap[0]), first.centre(*swap[1]), cell)]
@@ -1507,10 +1509,11 @@ def guide_pictures():
         'guide_sweep_stone': beside_line('M2', 'M1'),
         'guide_virus': beside_line('V', ''),
         'guide_farm': beside_line('F1', 'F2'),
+        # The pieces above the fence stay where they are; only the open column falls.
         'guide_fence': guide_diagram(
             [['3', '1', '0'], ['0', '0', '1'], ['2', '3', '2']],
-            [['3', '1', '1'], ['0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
-            lambda b: (line_glow(b, row3), fence_bar(b, 1))),
+            [['3', '1', ''], ['', '', '1'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            lambda b: (line_glow(b, row3), ''), fences=[(0, 0), (0, 1)]),
         'guide_bubble': guide_diagram(
             [['3', '1', '0'], ['U0', '0', '1'], ['2', '3', '2']],
             [['3', '1', '1'], ['U0', '0', '0'], ['2', '3', '2']], ((0, 2), (1, 2)),
@@ -1523,9 +1526,10 @@ def guide_pictures():
             [['3', 'S0', '1'], ['0', '2', '0'], ['2', 'H2', '3']],
             [['3', '', '1'], ['', '', ''], ['2', 'H1', '3']], ((0, 1), (1, 1)),
             lambda b: ('', column_beam(b, 1) + sparkles(b, [(2, 1)]))),
+        # The line on single ice breaks it, so the goal counts down at once; double ice below waits.
         'guide_ice': guide_diagram(
-            [['3', '1', '0'], ['I2|0', 'I2|0', 'I2|1'], ['2', '3', '2']],
-            [['3', '1', '1'], ['I1|0', 'I1|0', 'I1|0'], ['2', '3', '2']], ((0, 2), (1, 2)),
+            [['3', '1', '0'], ['I1|0', 'I1|0', 'I1|1'], ['I2|2', 'I2|3', 'I2|2']],
+            [['3', '1', '1'], ['0', '0', '0'], ['I2|2', 'I2|3', 'I2|2']], ((0, 2), (1, 2)),
             lambda b: (line_glow(b, row3), sparkles(b, row3))),
         'guide_lock': guide_diagram(
             [['3', '1', '0'], ['0|L', '0', '1'], ['2', '3', '2']],
@@ -1579,11 +1583,11 @@ def fall_arrow(board, row, col):
     return path(d, fill='#ffffff', stroke=INK, width=2)
 
 
-def fence_bar(board, row):
-    """A fence along the lower border of a diagram row."""
+def fence_bar(board, row, col):
+    """A fence along the lower border of a diagram cell."""
     y = board.y + (row + 1) * board.cell
-    width = len(board.rows[0]) * board.cell
-    return rect(board.x - 2, y - 3, width + 4, 6, rx=3, fill='#e8b070', stroke='#6a3e10', width=2)
+    return rect(board.x + col * board.cell - 1, y - 3, board.cell + 2, 6, rx=3, fill='#e8b070', stroke='#6a3e10',
+                width=2)
 
 
 GUIDE_TEXTS = {
@@ -1599,7 +1603,7 @@ GUIDE_TEXTS = {
     'text_fence': ['Fences stop swaps and', 'falls across them!'],
     'text_virus': ['Clear the virus before', 'it spreads each turn!'],
     'text_bubble': ['Bubbles change colour:', 'catch them while they fit!'],
-    'text_sweep_stone': ['These stones stop', 'stripes in their tracks!'],
+    'text_sweep_stone': ['A line beside these stones cracks', 'them, and stripes stop at them!'],
     'text_plus_moves': ['Clear a +5 piece for', 'five more moves!'],
     'text_hard_stone': ['Only special pieces crack', 'the top layers of this stone!'],
     'text_ice': ['Match on the ice', 'to break it!'],

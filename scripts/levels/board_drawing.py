@@ -92,6 +92,27 @@ def check_no_start_line(number, colours, rows, cols):
                 raise ValueError('level %d: the piece at (%d, %d) may start a line' % (number, r, c))
 
 
+def check_fences_let_pieces_in(number, entry, cells, rows, cols):
+    """A cell whose top border a fence closes is refilled only by a piece sliding in from an upper corner
+    whose own bottom is open: with none, every piece cleared there leaves a hole for the rest of the level."""
+    closed = set()
+    for item in entry.get('outItems', []):
+        r, c, side = item['row'], item['col'], item['direction']
+        if side == 1:
+            closed.add((r, c))
+        elif side == 0:
+            closed.add((r - 1, c))
+
+    def exists(r, c):
+        return 0 <= r < rows and 0 <= c < cols and cells[r * cols + c]
+
+    for r, c in sorted(closed):
+        if not exists(r + 1, c):
+            continue
+        if not any(exists(r, cc) and (r, cc) not in closed for cc in (c - 1, c + 1)):
+            raise ValueError('level %d: nothing can fall into (%d, %d) under its fence' % (number, r + 1, c))
+
+
 def level_json(number, entry):
     """The level file's object for one level description."""
     middle_drawing = entry['board']
@@ -106,6 +127,7 @@ def level_json(number, entry):
         elif cover[i] is not None and middle[i] is None:
             raise ValueError('level %d: a cover without a piece under it at index %d' % (number, i))
     check_no_start_line(number, start_colours(middle, cells), rows, cols)
+    check_fences_let_pieces_in(number, entry, cells, rows, cols)
 
     level = {
         'level': number,

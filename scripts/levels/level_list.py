@@ -57,10 +57,12 @@ level(17, mechanic='oil and thick stones', purpose='oil over the bottom rows and
       goals=[(OIL, 0, ALL), (STONE5, 0, ALL)])
 
 level(18, mechanic='fences (tutorial)', purpose='fences stop swaps and falls across the border they close',
+      # Short fences, each with open corners beside it: the pieces above stay put and the cells under
+      # the fence fill from the side. The first is over the guided line, away from the moving piece.
       board=guided_board({}, seed=18),
-      outItems=fences_under(5, range(0, 8)),
+      outItems=fences_under(3, [2, 3]) + fences_under(5, [5, 6]),
       goals=[(COLOUR, 0, 30), (COLOUR, 3, 30)],
-      guideDataList=guided_step('guide_fence', 'text_fence', []))
+      guideDataList=guided_step('guide_fence', 'text_fence', [(3, 2), (3, 3)]))
 
 # --- 19-24: fences, viruses ---------------------------------------------------------------------------------
 
@@ -77,7 +79,8 @@ level(20, mechanic='warp gates, hourglass', purpose='an hourglass board; gates c
       goals=[(ICE, 0, ALL), (COLOUR, 4, 20)])
 
 level(21, mechanic='virus (tutorial)', purpose='a virus spreads each turn nothing hits it; a line beside it clears it',
-      board=guided_board({(5, 2): 'v', (5, 3): 'v'}, seed=21),
+      # The guided line clears the two viruses beside it; the third, away from it, shows the spreading.
+      board=guided_board({(5, 2): 'v', (5, 3): 'v', (7, 6): 'v'}, seed=21),
       goals=[(VIRUS, 0, ALL), (COLOUR, 1, 25)],
       guideDataList=guided_step('guide_virus', 'text_virus', [(5, 2), (5, 3)]))
 
@@ -202,9 +205,9 @@ level(42, mechanic='fenced lanes', purpose='fences split the board into three la
 level(43, mechanic='hard stone (tutorial)', purpose='only specials crack a hard stone until its last layer',
       # The guided piece is a striped one: its column's sweep cracks the hard stone under the line, which
       # a plain line beside it would not.
-      board=guided_board({MOVER: 'Z', (5, 4): 'h', (5, 2): 'S', (5, 3): 'S'}, seed=43),
+      board=guided_board({MOVER: 'Z', (5, 4): 'H', (5, 2): 'S', (5, 3): 'S'}, seed=43),
       legend={'Z': {'id': COLUMN_STRIPE, 'color': 0}},
-      goals=[(HARD_STONE, 0, ALL), (STONE, 0, ALL)],
+      goals=[(HARD_STONE, 0, ALL), (STONE, 0, ALL), (COLOUR, 1, 25)],
       guideDataList=guided_step('guide_hard_stone', 'text_hard_stone', BELOW))
 
 level(44, mechanic='hard stones in a row', purpose='a line of hard stones across the board',
@@ -252,7 +255,7 @@ level(51, mechanic='thick stones, diamond', purpose='a diamond with a core of th
 
 level(52, mechanic='virus behind fences', purpose='a fenced corner breeds virus',
       board=paint(full(9, 9), [(8, 8), (8, 7)], 'v'),
-      outItems=[fence(6, c, 1) for c in range(6, 9)] + [fence(r, 5, 3) for r in range(7, 9)],
+      outItems=fences_right_of(5, range(6, 9)) + [fence(6, 7, 1)],
       goals=[(VIRUS, 0, ALL), (COLOUR, 0, 50)])
 
 level(53, mechanic='crowns through gates', purpose='crowns pass gates over a missing band',
@@ -451,10 +454,10 @@ level(90, mechanic='bubbles and gifts', purpose='gifts come down among bubbles',
       defaultGenList=drop(BUBBLE, [0, 1, 2, 3, 4], 3),
       goals=[(GIFT, 0, 3), (COLOUR, 1, 20)])
 
-level(91, mechanic='virus and fences', purpose='fences cut the board; the virus spreads in one part',
-      board=paint(full(9, 9), [(0, 0), (0, 8)], 'v'),
-      outItems=fences_under(3, R9[1:8]),
-      goals=[(VIRUS, 0, ALL), (COLOUR, 2, 25)])
+level(91, mechanic='virus and fences', purpose='a fence splits the board; the virus starts on the narrow side',
+      board=paint(full(9, 9), [(0, 0), (8, 0)], 'v'),
+      outItems=fences_right_of(2, R9),
+      goals=[(VIRUS, 0, ALL), (COLOUR, 2, 40)])
 
 level(92, mechanic='ice everywhere', purpose='double ice under the whole lower half',
       board=full(9, 9), floor=only(full(9, 9), [(r, c) for r in range(5, 9) for c in R9], 'I'),

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures move limits and stars for the drawn levels with the planner bot and keeps them in tuning.json.
+"""Measures move limits and stars with the planner bot: the drawn levels' in tuning.json, the hand-made levels'
+(1-12) in their own files.
 
     tune_levels.py --cli build/release/src/tools/tessera-cli [--games 100] [--jobs 6] [LEVEL ...]
 
@@ -16,6 +17,7 @@ import os
 import subprocess
 import sys
 
+import hand_made
 import make_levels
 from level_list import LEVELS
 
@@ -24,9 +26,15 @@ FEWEST_MOVES = 10
 TOLERANCE = 0.05
 HARD_RATE = 0.47
 WAVE = [0.92, 0.88, 0.85, 0.82, 0.79, 0.76, 0.74]   # by levels since the last hard one
+# A player's first minutes: the four levels of the special pieces stay easy, and the guided levels after
+# them ease down gently towards the drawn levels' first wave.
+OPENING = {1: 0.95, 2: 0.95, 3: 0.94, 4: 0.93, 5: 0.92, 6: 0.90, 7: 0.88, 8: 0.86, 9: 0.84, 10: 0.88,
+           11: 0.84, 12: 0.82}
 
 
 def target_rate(number):
+    if number in OPENING:
+        return OPENING[number]
     if LEVELS[number].get('hard'):
         return HARD_RATE
     since = 0
@@ -93,21 +101,23 @@ def main():
     parser.add_argument('--rounds', type=int, default=2, help='rounds of correcting the limits at their real value')
     parser.add_argument('levels', type=int, nargs='*')
     args = parser.parse_args()
-    levels = args.levels or sorted(LEVELS)
+    levels = args.levels or sorted(hand_made.NUMBERS) + sorted(LEVELS)
     measured = make_levels.tuning()
-    make_levels.write_all(measured)
+    for n in hand_made.NUMBERS:
+        measured[str(n)] = hand_made.limits(n)
+    write(measured)
 
     if args.probe:
         probe = autoplay(args.cli, levels, args.games, args.jobs, PROBE_MOVES)
         for n in levels:
             measured.setdefault(str(n), dict(make_levels.UNTUNED))['moves'] = pick_moves(probe[n][1], target_rate(n))
     for _ in range(args.rounds):
-        make_levels.write_all(measured)
+        write(measured)
         real = autoplay(args.cli, levels, args.games, args.jobs)
         for n in levels:
             entry = measured[str(n)]
             entry['moves'] = adjusted(entry['moves'], real[n][1]['winRate'], target_rate(n))
-    make_levels.write_all(measured)
+    write(measured)
     real = autoplay(args.cli, levels, args.games, args.jobs)
     for n in levels:
         games_, summary = real[n]
@@ -116,13 +126,24 @@ def main():
         print('level %d: %d moves, planner %.1f%% (wanted %.0f%%), stars %s'
               % (n, entry['moves'], 100 * summary['winRate'], 100 * target_rate(n), entry['stars']))
     save(measured)
-    make_levels.write_all(measured)
+    write(measured)
     return 0
+
+
+def drawn(measured):
+    return {key: entry for key, entry in measured.items() if int(key) not in hand_made.NUMBERS}
+
+
+def write(measured):
+    """The limits into the level files: the drawn ones made again, the hand-made ones changed in place."""
+    make_levels.write_all(drawn(measured))
+    for n in hand_made.NUMBERS:
+        hand_made.set_limits(n, measured[str(n)])
 
 
 def save(measured):
     with open(make_levels.TUNING, 'w', encoding='utf-8', newline='\n') as out:
-        json.dump(dict(sorted(measured.items(), key=lambda kv: int(kv[0]))), out, indent=1)
+        json.dump(dict(sorted(drawn(measured).items(), key=lambda kv: int(kv[0]))), out, indent=1)
         out.write('\n')
 
 

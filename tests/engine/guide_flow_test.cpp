@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "board/bottom_item.h"
 #include "engine/engine_board_fixture.h"
 #include "engine/level_guide_manager.h"
 #include "engine/level_requests.h"
 #include "levels/item_id.h"
 #include "levels/level_loader.h"
 #include "levels/level_reader.h"
+#include "runtime/core/random.h"
 #include "runtime/input/input.h"
 #include "runtime/render/camera.h"
 
@@ -179,11 +181,12 @@ TEST_F(GuideFlowTest, TheFirstShippedLevelTeachesBothOfItsSwaps) {
   EXPECT_EQ(outside->hintSearches, 1);
 }
 
-// What a middle item is, as far as a guide's words speak of it.
+// What a cell holds, as far as a guide's words speak of it: its piece, and the ice under it.
 struct Piece {
   ITEM_ID id = kNoItemId;
   int32_t color = 0;
   int32_t life = 0;
+  int32_t ice = 0;
   bool operator==(const Piece&) const = default;
 };
 
@@ -196,6 +199,14 @@ TEST_F(GuideFlowTest, TheGuidedSwapOfEachNewItemDoesWhatItsWordsSay) {
     std::function<void(const Board& before, const Board& after)> check;
   };
   const Case cases[] = {
+      // "Match on the ice to break it": the line stands on single ice, so the goal counts down at once.
+      {5,
+       [](const Board& before, const Board& after) {
+         for (int32_t col = 2; col <= 4; ++col) {
+           EXPECT_EQ(before(3, col).ice, 1) << "column " << col;
+           EXPECT_EQ(after(3, col).ice, 0) << "column " << col;
+         }
+       }},
       // "Pieces fall through the gates into the board below": the line under the gates is refilled by
       // the pieces that stood above them.
       {10,
@@ -224,13 +235,14 @@ TEST_F(GuideFlowTest, TheGuidedSwapOfEachNewItemDoesWhatItsWordsSay) {
     ASSERT_TRUE(data.has_value());
     ASSERT_FALSE(data->guideDataList.empty());
     const LevelGuideData step = data->guideDataList.front();
+    rt::Random::Get().Seed(1);  // the same new pieces fall in, whichever case ran before
     Play(std::move(*data));
     const auto snapshot = [this] {
       std::map<std::pair<int32_t, int32_t>, Piece> pieces;
       for (Square* square : level().GetAllSquares()) {
-        if (const MiddleItem* item = square->MiddleItem()) {
-          pieces[{square->row(), square->col()}] = {item->id(), item->color, item->life};
-        }
+        Piece& piece = pieces[{square->row(), square->col()}];
+        if (const MiddleItem* item = square->MiddleItem()) piece = {item->id(), item->color, item->life};
+        if (const BottomItem* ice = square->BottomItem()) piece.ice = ice->life;
       }
       return [pieces](int32_t row, int32_t col) {
         const auto found = pieces.find({row, col});
