@@ -1,6 +1,7 @@
 #include "tools/game_options.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
 #include <limits>
@@ -45,6 +46,38 @@ void AddMaxSecondsOption(CLI::App& command, double& seconds, std::string_view wh
                   fmt::format("Game seconds after which {} ends as \"timeout\" (default 600)", what))
       ->type_name("T")
       ->check(CLI::PositiveNumber);
+}
+
+namespace {
+
+template <typename Folder>
+void DeclareDataDir(CLI::App& command, Folder& dir, std::string_view help) {
+  command.add_option("--data-dir", dir, std::string(help))->check(NotEmpty())->type_name("DIR");
+}
+
+}  // namespace
+
+void AddDataDirOption(CLI::App& command, std::string& dir, std::string_view help) {
+  DeclareDataDir(command, dir, help);
+}
+
+void AddDataDirOption(CLI::App& command, std::filesystem::path& dir, std::string_view help) {
+  DeclareDataDir(command, dir, help);
+}
+
+void AddScriptOption(CLI::App& command, std::string& script, std::string_view help) {
+  command.add_option("--script", script, std::string(help))->check(NotEmpty())->type_name("FILE|-");
+}
+
+void AddTraceJsonFlag(CLI::App& command, bool& json) {
+  command.add_flag("--json", json, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
+}
+
+void AddNativeOption(CLI::App& command, std::string& native, const std::vector<std::string>& kinds,
+                     std::string_view help) {
+  command.add_option("--native", native, std::string(help))
+      ->type_name(fmt::format("{}", fmt::join(kinds, "|")))
+      ->check(CLI::IsMember(kinds));
 }
 
 bool RequireFiniteSeconds(const Console& console, std::string_view name, double seconds) {

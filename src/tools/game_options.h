@@ -1,8 +1,9 @@
-// The options every command that plays a game shares (run, render, autoplay), declared once so that their
-// names, help texts and checks cannot drift apart.
+// The options the commands that play a game share (run, render, autoplay, play, replay, save), declared
+// once so that their names, help texts and checks cannot drift apart.
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,21 @@ void AddResourcesOption(CLI::App& command, std::string& root);
 
 // `--max-seconds T`: game seconds after which a game that never ends stops as "timeout"; `what` names the game.
 void AddMaxSecondsOption(CLI::App& command, double& seconds, std::string_view what);
+
+// `--data-dir DIR`: the folder of the store prefs.db; `help` says what the command does with it.
+void AddDataDirOption(CLI::App& command, std::string& dir, std::string_view help);
+void AddDataDirOption(CLI::App& command, std::filesystem::path& dir, std::string_view help);
+
+// `--script FILE|-`: the commands to play, '-' reading them from stdin; `help` says which commands.
+void AddScriptOption(CLI::App& command, std::string& script, std::string_view help);
+
+// `--json`: the game's trace as JSON Lines rather than text.
+void AddTraceJsonFlag(CLI::App& command, bool& json);
+
+// `--native KIND`: which stand-in for the phone's native layer answers; `kinds` are the names it takes
+// and `help` says what each does.
+void AddNativeOption(CLI::App& command, std::string& native, const std::vector<std::string>& kinds,
+                     std::string_view help);
 
 // "NAME: --max-seconds must be a finite number of seconds" on `err` for infinity; false then.
 bool RequireFiniteSeconds(const Console& console, std::string_view name, double seconds);

@@ -41,22 +41,16 @@ std::optional<rt::LocalDateTime> ParseMoment(const std::string& text) {
 CLI::App& PlayCommand::Declare(CLI::App& cli) {
   CLI::App& command =
       *cli.add_subcommand("play", "Run the whole program headless (start-up, home screen, pages), driven by a script");
-  command
-      .add_option("--data-dir", dataDir_,
-                  "Play on the store prefs.db in this folder (default: a fresh save in memory, kept across restarts)")
-      ->check(NotEmpty())
-      ->type_name("DIR");
+  AddDataDirOption(command, dataDir_,
+                   "Play on the store prefs.db in this folder (default: a fresh save in memory, kept across restarts)");
   command
       .add_option("--now", now_, "The local clock at start; it then runs with game time (default 2026-01-01T09:00:00)")
       ->type_name("YYYY-MM-DDTHH:MM:SS");
   AddSeedOption(command, seed_);
-  command
-      .add_option("--native", native_,
+  AddNativeOption(command, native_, {"none", "recording", "sim"},
                   "none: no native layer; recording: a native layer that traces every request as an sdk event "
                   "and answers as avail says; sim: the test native layer, its sheets answering by themselves "
-                  "(requests traced too)")
-      ->type_name("none|recording|sim")
-      ->check(CLI::IsMember({"none", "recording", "sim"}));
+                  "(requests traced too)");
   command
       .add_option("--native-settings", nativeSettings_,
                   "With --native sim: what the test layer has on offer (default: native-sim.json in --data-dir; "
@@ -69,10 +63,8 @@ CLI::App& PlayCommand::Declare(CLI::App& cli) {
       ->check(NotEmpty())
       ->type_name("FILE");
   AddResourcesOption(command, resources_);
-  command.add_option("--script", script_, "The commands to play, one a line ('-' reads stdin); none: start and settle")
-      ->check(NotEmpty())
-      ->type_name("FILE|-");
-  command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
+  AddScriptOption(command, script_, "The commands to play, one a line ('-' reads stdin); none: start and settle");
+  AddTraceJsonFlag(command, json_);
   AddMaxSecondsOption(command, maxSeconds_, "a run that never comes to rest");
   command.footer(
       "Script commands (# starts a comment; PATH is a page's class name and the child path below its view,\n"

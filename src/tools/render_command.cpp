@@ -136,11 +136,8 @@ CLI::App& RenderCommand::Declare(CLI::App& cli) {
       ->type_name("PATH");
   AddSeedOption(command, seed_);
   AddResourcesOption(command, resources_);
-  command
-      .add_option("--data-dir", dataDir_,
-                  "Draw the player of the store prefs.db in this folder (default: a fresh save in memory)")
-      ->check(NotEmpty())
-      ->type_name("DIR");
+  AddDataDirOption(command, dataDir_,
+                   "Draw the player of the store prefs.db in this folder (default: a fresh save in memory)");
   command.footer(
       "Exit codes: 0 the picture is written, 1 the level was rejected (its problems on stderr) or the picture\n"
       "could not be drawn or written, or the store of --data-dir is in use, 2 usage error or a build without\n"

@@ -16,23 +16,14 @@ CLI::App& RunCommand::Declare(CLI::App& cli) {
   CLI::App& command = *cli.add_subcommand("run", "Play one game headless, driven by a script, and trace it");
   AddLevelOptions(command, level_, "Play");
   AddSeedOption(command, seed_);
-  command
-      .add_option("--script", script_,
-                  "The touches to play, one command per line ('-' reads stdin); none: the game is left to settle")
-      ->check(NotEmpty())
-      ->type_name("FILE|-");
-  command.add_flag("--json", json_, "One JSON object per line, each with \"event\" and \"t\" (game seconds)");
+  AddScriptOption(command, script_,
+                  "The touches to play, one command per line ('-' reads stdin); none: the game is left to settle");
+  AddTraceJsonFlag(command, json_);
   AddResourcesOption(command, resources_);
-  command
-      .add_option("--data-dir", dataDir_,
-                  "Play on the store prefs.db in this folder (default: a fresh save in memory, nothing kept)")
-      ->check(NotEmpty())
-      ->type_name("DIR");
-  command
-      .add_option("--native", native_,
-                  "none: no native layer; recording: a native layer that traces every request as an sdk event")
-      ->type_name("none|recording")
-      ->check(CLI::IsMember({"none", "recording"}));
+  AddDataDirOption(command, dataDir_,
+                   "Play on the store prefs.db in this folder (default: a fresh save in memory, nothing kept)");
+  AddNativeOption(command, native_, {"none", "recording"},
+                  "none: no native layer; recording: a native layer that traces every request as an sdk event");
   AddMaxSecondsOption(command, maxSeconds_, "a run that never comes to rest");
   command.footer(
       "Script commands (rows and columns are board coordinates, row 0 on top; # starts a comment):\n"

@@ -9,6 +9,7 @@
 #include "levels/json_fields.h"
 #include "runtime/prefs/data_directory.h"
 #include "runtime/prefs/player_prefs.h"
+#include "tools/game_options.h"
 #include "tools/save_document.h"
 #include "runtime/prefs/store_lock.h"
 #include "tools/text_file.h"
@@ -64,11 +65,9 @@ std::optional<rt::PlayerPrefs> OpenExisting(const fs::path& store, const Console
 CLI::App& SaveCommand::Declare(CLI::App& cli) {
   CLI::App& save = *cli.add_subcommand("save", "Show, export or import the player's stored progress");
   save.require_subcommand(1);
-  save.add_option("--data-dir", dataDir_,
-                  fmt::format("Folder holding the store {} (default: {})", rt::kPrefsFileName,
-                              rt::DefaultDataDirectory().string()))
-      ->check(NotEmpty())
-      ->type_name("DIR");
+  AddDataDirOption(save, dataDir_,
+                   fmt::format("Folder holding the store {} (default: {})", rt::kPrefsFileName,
+                               rt::DefaultDataDirectory().string()));
   save.add_flag("--json", json_, "Print results as JSON, one object per line");
   save.footer(
       "The save document written by export and read by import:\n"
