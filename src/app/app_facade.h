@@ -1,8 +1,10 @@
 // The game's facade: the one instance every screen, command and manager talks through.
 //
-// Its creation registers the start-up command under "StartUp", and StartUp() sends that message
-// once. The start-up command's type is not known here: the start-up code names it with
-// SetStartUpCommand<T>() before StartUp() (setting it after the facade exists registers it too).
+// The hub (this facade and its controller) belongs to one world: start-up installs a fresh one in its
+// App, and it ends with that App (or when start-up's owner uninstalls it), so no command, view or
+// manager of one game reaches the next. Setting the start-up command registers it under "StartUp", and
+// StartUp() sends that message once. The start-up command's type is not known here: the start-up code
+// names it with SetStartUpCommand<T>() before StartUp().
 #pragma once
 
 #include "app/command.h"
@@ -10,20 +12,25 @@
 
 class AppFacade final : public Facade {
  public:
-  // The one facade, made on first use; it lives for the process.
+  // This world's facade; a checked failure when none is installed (before start-up, after teardown).
   static AppFacade& Instance();
-  // Test harness: drops the facade (its registry), the controller (commands and view lists) and
-  // the start-up command type, so the next Instance() starts as a fresh process does.
-  static void ResetInstance();
+  // Null when this world has no hub.
+  static AppFacade* Find();
+  // A fresh hub for the current world (no commands, views or managers), in place of an earlier one.
+  // Not allowed while a message is being delivered.
+  static void Install();
+  // Drops the world's hub: its registry, commands and view lists. Views stay valid and unregistered.
+  // Not allowed while a message is being delivered.
+  static void Uninstall();
 
-  // The command that "StartUp" runs.
+  // The command that "StartUp" runs, in this world's facade.
   template <CommandType T>
   static void SetStartUpCommand() {
     SetStartUpCommand(MakeCommandFactory<T>());
   }
   static void SetStartUpCommand(CommandFactory create);
 
-  // Sends "StartUp", then removes its command: start-up runs once per process.
+  // Sends "StartUp", then removes its command: start-up runs once per hub.
   void StartUp();
 
   AppFacade() = default;
@@ -32,5 +39,6 @@ class AppFacade final : public Facade {
   // Binds the facade to the controller: registers the start-up command until it has run.
   void InitFramework();
 
+  CommandFactory startUpCommand_;
   bool startedUp_ = false;
 };

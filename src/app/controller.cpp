@@ -4,31 +4,26 @@
 #include <utility>
 
 #include "app/view_interface.h"
+#include "app/world_instance.h"
 #include "runtime/log/debug.h"
 
-namespace {
+Controller& Controller::Instance() { return WorldHeld<Controller>::Get("Controller"); }
 
-std::unique_ptr<Controller>& Slot() {
-  static std::unique_ptr<Controller> instance;
-  return instance;
+Controller* Controller::Find() { return WorldHeld<Controller>::Find(); }
+
+void Controller::Install() {
+  Uninstall();
+  WorldHeld<Controller>::Install();
 }
 
-}  // namespace
-
-Controller& Controller::Instance() {
-  auto& slot = Slot();
-  if (!slot) slot = std::make_unique<Controller>();
-  return *slot;
-}
-
-void Controller::ResetInstance() {
-  auto& slot = Slot();
-  RT_ASSERT(!slot || slot->delivering_ == 0, "Controller::ResetInstance: a message is being delivered");
-  slot.reset();
+void Controller::Uninstall() {
+  const Controller* installed = Find();
+  RT_ASSERT(installed == nullptr || installed->delivering_ == 0, "Controller::Uninstall: a message is being delivered");
+  WorldHeld<Controller>::Uninstall();
 }
 
 Controller::~Controller() {
-  for (ViewEntry& entry : viewCmdMap_) entry.view->inController_ = false;
+  for (ViewEntry& entry : viewCmdMap_) entry.view->controller_ = nullptr;
 }
 
 void Controller::RegisterCommand(std::string_view name, CommandFactory create) {
@@ -68,7 +63,7 @@ void Controller::RegisterViewNames(IView& view, const std::vector<std::string_vi
   ViewEntry* entry = FindEntry(view);
   if (entry == nullptr) {
     entry = &viewCmdMap_.emplace_back(ViewEntry{.view = &view, .serial = nextSerial_++, .names = {}});
-    view.inController_ = true;
+    view.controller_ = this;
   }
   for (std::string_view name : names) {
     if (std::find(entry->names.begin(), entry->names.end(), name) == entry->names.end()) {
@@ -87,13 +82,13 @@ void Controller::RemoveViewNames(IView& view, const std::vector<std::string_view
 }
 
 void Controller::ForgetView(IView& view) {
-  if (auto& slot = Slot()) slot->RemoveView(view);
+  if (view.controller_ != nullptr) view.controller_->RemoveView(view);
 }
 
 void Controller::RemoveView(IView& view) {
   const std::lock_guard guard(lock_);
   std::erase_if(viewCmdMap_, [&](const ViewEntry& entry) { return entry.view == &view; });
-  view.inController_ = false;
+  view.controller_ = nullptr;
 }
 
 bool Controller::IsLive(const Receiver& receiver) const {

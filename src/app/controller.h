@@ -27,11 +27,15 @@ class IView;
 
 class Controller {
  public:
-  // The one controller, made on first use; it lives for the process.
+  // The controller of this world's hub (AppFacade::Install); a checked failure when there is none.
   static Controller& Instance();
-  // Test harness: drops every command and view list; the next Instance() starts empty. Views that
-  // were registered stay valid and unregistered. Not allowed while a message is being delivered.
-  static void ResetInstance();
+  // Null when this world has no hub.
+  static Controller* Find();
+  // A fresh, empty controller for the current world, in place of its earlier one (AppFacade::Install).
+  static void Install();
+  // Drops the world's controller with every command and view list. Views that were registered stay
+  // valid and unregistered. Not allowed while a message is being delivered.
+  static void Uninstall();
 
   Controller() = default;
   ~Controller();

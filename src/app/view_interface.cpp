@@ -3,5 +3,5 @@
 #include "app/controller.h"
 
 IView::~IView() {
-  if (inController_) Controller::ForgetView(*this);
+  Controller::ForgetView(*this);
 }

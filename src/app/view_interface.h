@@ -5,6 +5,8 @@
 
 #include "app/message.h"
 
+class Controller;
+
 class IView {
  public:
   IView() = default;
@@ -17,5 +19,5 @@ class IView {
 
  private:
   friend class Controller;
-  bool inController_ = false;  // the controller holds a list for this view
+  Controller* controller_ = nullptr;  // the controller holding a list for this view, in whichever world
 };

@@ -5,14 +5,13 @@
 #include "board/board_components.h"
 #include "app/app_facade.h"
 #include "app/manager_name.h"
+#include "app/world_instance.h"
 #include "board/item.h"
 #include "effects/object_pool_manager.h"
 #include "board/board_world.h"
 #include "levels/data.h"
 #include "levels/item_id.h"
-#include "runtime/core/app.h"
 #include "runtime/core/random.h"
-#include "runtime/core/scene.h"
 #include "runtime/log/debug.h"
 #include "runtime/prefabs/prefabs.h"
 
@@ -23,31 +22,13 @@ namespace {
 constexpr int32_t kItemPoolInitialSize = 0;
 constexpr int32_t kItemPoolMaximumSize = 200;
 
-rt::Ref<ItemFactory>& InstanceSlot() {
-  static rt::Ref<ItemFactory> instance;
-  return instance;
-}
-
 }  // namespace
 
-ItemFactory& ItemFactory::Instance() {
-  if (ItemFactory* known = InstanceSlot().Get()) return *known;
-  // The factory comes with the "Level" object; a board without one keeps it on a root of its own.
-  rt::Scene& scene = rt::App::Current().scene();
-  rt::GameObject* host = nullptr;
-  for (const auto& root : scene.roots()) {
-    if (host == nullptr && root->name() == LEVEL_OBJECT && !root->IsDestroying()) host = root.get();
-  }
-  if (host == nullptr) host = &scene.CreateObject(std::string(LEVEL_OBJECT));
-  ItemFactory* factory = host->GetComponent<ItemFactory>();
-  if (factory == nullptr) factory = &host->AddComponent<ItemFactory>();
-  InstanceSlot() = factory;
-  return *factory;
-}
+ItemFactory& ItemFactory::Instance() { return WorldInstance<ItemFactory>::Get("ItemFactory"); }
 
 void ItemFactory::Awake() {
   EnsureBoardComponentsRegistered();
-  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  WorldInstance<ItemFactory>::Install(*this);
   ObjectPoolManager* pools = AppFacade::Instance().GetManager<ObjectPoolManager>(ManagerName::ObjectPoolManager);
   for (const auto& [id, entry] : Data::ItemDatas()) {
     const rt::GameObject* itemTemplate = rt::Prefabs::Load("Prefabs/Items/" + entry.name);
@@ -65,7 +46,7 @@ void ItemFactory::Awake() {
 }
 
 void ItemFactory::OnDestroy() {
-  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+  WorldInstance<ItemFactory>::Uninstall(*this);
 }
 
 void ItemFactory::SetLevelData(std::shared_ptr<LevelData> level) {

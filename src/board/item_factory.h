@@ -24,10 +24,8 @@ class Item;
 
 class ItemFactory : public rt::ComponentOf<ItemFactory> {
  public:
-  static constexpr std::string_view LEVEL_OBJECT = "Level";
-  // The factory of the current scene: the component of the "Level" object (made with the engine
-  // from "Prefabs/Level"); a component is added when the object has none, and without the object
-  // a bare "Level" root is made for it.
+  // The factory on the "Level" object start-up made with the engine; a checked failure before
+  // start-up or after teardown.
   static ItemFactory& Instance();
 
   // The running level; setting it rebuilds the generators (Initialized).

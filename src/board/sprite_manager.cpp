@@ -4,36 +4,17 @@
 #include <string>
 #include <system_error>
 
-#include "runtime/core/app.h"
-#include "runtime/core/game_object.h"
-#include "runtime/core/scene.h"
+#include "app/world_instance.h"
 #include "runtime/resources/resources.h"
 
 namespace Tessera {
 
-namespace {
-
-rt::Ref<SpriteManager>& InstanceSlot() {
-  static rt::Ref<SpriteManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-SpriteManager* SpriteManager::Instance() {
-  if (SpriteManager* known = InstanceSlot().Get()) return known;
-  rt::GameObject* host = rt::App::Current().scene().Find("GameManager");
-  if (host == nullptr) return nullptr;
-  SpriteManager* manager = host->GetComponent<SpriteManager>();
-  if (manager == nullptr) manager = &host->AddComponent<SpriteManager>();
-  InstanceSlot() = manager;
-  return manager;
-}
+SpriteManager* SpriteManager::Instance() { return WorldInstance<SpriteManager>::Find(); }
 
 // The loads only fill the engine's sprite cache. They run at once: a sprite is its file's path and
 // size, so there is little to gain from a background thread.
 void SpriteManager::Awake() {
-  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  WorldInstance<SpriteManager>::Install(*this);
   if (rt::Sprite::Load(std::string(FOLDER) + "/f0") != nullptr) ++loaded_;
   const std::filesystem::path folder = rt::Resources::Root() / FOLDER;
   std::error_code error;
@@ -48,7 +29,7 @@ void SpriteManager::Awake() {
 }
 
 void SpriteManager::OnDestroy() {
-  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+  WorldInstance<SpriteManager>::Uninstall(*this);
 }
 
 }  // namespace Tessera

@@ -14,7 +14,7 @@ class SpriteManager : public rt::ComponentOf<SpriteManager> {
  public:
   static constexpr const char* FOLDER = "Sprite";
 
-  // The component on "GameManager", added when it has none; null when there is no such object.
+  // The first one that woke in this world; null when there is none (nothing is made on first use).
   static SpriteManager* Instance();
 
   std::map<std::string, rt::SpritePtr> spriteMap;  // never filled

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/world_instance.h"
 #include "effects/effect_name.h"
 #include "effects/object_pool_manager.h"
 #include "levels/data.h"
@@ -16,8 +17,6 @@
 namespace Tessera {
 
 namespace {
-
-rt::Ref<EffectManager> g_instance;
 
 // A template whose copies will be named `name`: a pool finds its copies by their names, so a
 // template whose root is named otherwise would never get a copy back.
@@ -34,17 +33,17 @@ const rt::GameObject* LoadNamed(const std::string& path, std::string_view name) 
 
 }  // namespace
 
-EffectManager* EffectManager::Instance() { return g_instance.Get(); }
+EffectManager* EffectManager::Instance() { return WorldInstance<EffectManager>::Find(); }
 
 void EffectManager::Awake() {
-  if (!g_instance) g_instance = this;
+  WorldInstance<EffectManager>::Install(*this);
   LoadTemplates();
 }
 
 void EffectManager::Start() { EnsurePools(); }
 
 void EffectManager::OnDestroy() {
-  if (g_instance == this) g_instance.Reset();
+  WorldInstance<EffectManager>::Uninstall(*this);
 }
 
 void EffectManager::LoadTemplates() {

@@ -60,7 +60,8 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   static constexpr std::string_view SOUND_LIGHTING = "Sounds/sound_lighting";
   static constexpr std::string_view SOUND_CLEAR_EGG = "Sounds/sound_clear_egg";
 
-  // The first manager made; null once it is destroyed (until another one is made).
+  // The first manager made in this world; null before start-up, once it is destroyed, and in a world
+  // without effects (nothing is made on first use).
   static EffectManager* Instance();
 
   // Starts filling the pools ahead of a game's first clears (a level start asks for it); the pools

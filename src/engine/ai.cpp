@@ -1,49 +1,26 @@
 // The move finder's instance and the hint: the search routine, showing and stopping the pulse.
 #include "engine/ai.h"
 
+#include "app/world_instance.h"
 #include "board/middle_item.h"
 #include "board/square.h"
 #include "engine/level_manager.h"
-#include "runtime/core/app.h"
 #include "runtime/core/game_object.h"
-#include "runtime/core/scene.h"
 
 namespace Tessera {
 
-namespace {
+AI& AI::Instance() { return WorldInstance<AI>::Get("AI"); }
 
-rt::Ref<AI>& InstanceSlot() {
-  static rt::Ref<AI> instance;
-  return instance;
-}
+void AI::Awake() { WorldInstance<AI>::Install(*this); }
 
-}  // namespace
+void AI::OnDestroy() { WorldInstance<AI>::Uninstall(*this); }
 
-AI& AI::Instance() {
-  if (AI* known = InstanceSlot().Get()) return *known;
-  rt::GameObject& level = LevelManager::FindOrCreateLevelObject();
-  AI* finder = level.GetComponent<AI>();
-  if (finder == nullptr) finder = &level.AddComponent<AI>();
-  InstanceSlot() = finder;
-  return *finder;
-}
-
-void AI::Awake() {
-  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
-}
-
-void AI::OnDestroy() {
-  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
-}
-
-LevelManager* AI::Engine() {
-  // Found once and kept: the move finder asks for every square it inspects.
-  static rt::Ref<LevelManager> known;
-  if (LevelManager* engine = known.Get(); engine != nullptr && !engine->gameObject().IsDestroying()) return engine;
-  rt::GameObject* level = rt::App::Current().scene().Find(LevelManager::LEVEL_OBJECT);
-  LevelManager* engine = level != nullptr && !level->IsDestroying() ? level->GetComponent<LevelManager>() : nullptr;
-  known = engine;
-  return engine;
+LevelManager* AI::Engine() const {
+  // Kept once found: the move finder asks for every square it looks at.
+  if (LevelManager* engine = engine_.Get(); engine != nullptr && !engine->gameObject().IsDestroying()) return engine;
+  LevelManager* engine = WorldInstance<LevelManager>::Find();
+  engine_ = engine != nullptr && !engine->gameObject().IsDestroying() ? engine : nullptr;
+  return engine_.Get();
 }
 
 Square* AI::GetSquare(int32_t row, int32_t col) const {

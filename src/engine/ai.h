@@ -33,8 +33,8 @@ class AI : public rt::ComponentOf<AI> {
   static constexpr std::string_view LOG_FIND_NEW_MATCH = "FindNewMatch233333333333";
   static constexpr std::string_view LOG_CHECK_COUNT = "checkcount";
 
-  // The move finder of the current scene: the first one that ran, else a new one on the "Level"
-  // object (made if missing).
+  // The move finder start-up put on the "Level" object; a checked failure before start-up or after
+  // teardown.
   static AI& Instance();
 
   // Whether the last search that scanned found a move.
@@ -91,8 +91,8 @@ class AI : public rt::ComponentOf<AI> {
   void OnDestroy() override;
 
  private:
-  // The engine, if the scene has one; never creates it.
-  static LevelManager* Engine();
+  // The engine of this world, if it has one and it is not going.
+  LevelManager* Engine() const;
 
   rt::Routine CheckPossibleCombines();
   // The first move of the board in scanning order, or empty.
@@ -101,6 +101,7 @@ class AI : public rt::ComponentOf<AI> {
   rt::Routine ResumeAfterArrangement();
 
   std::vector<rt::Ref<Square>> nextMoveSquares_;
+  mutable rt::Ref<LevelManager> engine_;
 };
 
 }  // namespace Tessera

@@ -7,6 +7,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "app/world_instance.h"
 #include "board/middle_item.h"
 #include "board/square.h"
 #include "engine/level_manager.h"
@@ -19,11 +20,6 @@
 namespace Tessera {
 
 namespace {
-
-rt::Ref<LevelGuideManager>& InstanceSlot() {
-  static rt::Ref<LevelGuideManager> instance;
-  return instance;
-}
 
 bool Contains(const std::vector<Square*>& squares, const Square* square) {
   return std::find(squares.begin(), squares.end(), square) != squares.end();
@@ -39,17 +35,17 @@ constexpr float kMaskSize = 40;
 
 }  // namespace
 
-LevelGuideManager* LevelGuideManager::Instance() { return InstanceSlot().Get(); }
+LevelGuideManager* LevelGuideManager::Instance() { return WorldInstance<LevelGuideManager>::Find(); }
 
 void LevelGuideManager::Awake() {
-  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  WorldInstance<LevelGuideManager>::Install(*this);
   rt::GameObject* mask = rt::App::Current().scene().Find(GUIDE_MASK);
   guideMask_ = mask != nullptr ? mask : &BuildMask();
   SetMaskVisible(false);
 }
 
 void LevelGuideManager::OnDestroy() {
-  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+  WorldInstance<LevelGuideManager>::Uninstall(*this);
 }
 
 rt::GameObject& LevelGuideManager::BuildMask() {

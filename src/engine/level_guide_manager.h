@@ -46,7 +46,7 @@ class LevelGuideManager : public rt::ComponentOf<LevelGuideManager> {
   // The mask's own drawing order: above everything on a board, below the raised view cells.
   static constexpr int32_t MASK_ORDER = 50;
 
-  // The first manager made and still alive, or null.
+  // The first manager made in this world and still alive, or null (nothing is made on first use).
   static LevelGuideManager* Instance();
 
   LevelGuideManager() = default;

@@ -4,6 +4,7 @@
 
 #include <any>
 #include <mutex>
+#include <string>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -11,11 +12,13 @@
 #include "app/app_facade.h"
 #include "app/global_delegate.h"
 #include "app/noti_const.h"
+#include "app/world_instance.h"
 #include "board/board_components.h"
 #include "board/item_factory.h"
 #include "board/middle_item.h"
 #include "board/square.h"
 #include "effects/effect_hooks.h"
+#include "engine/ai.h"
 #include "engine/level_requests.h"
 #include "runtime/core/app.h"
 #include "runtime/core/scene.h"
@@ -26,11 +29,6 @@
 namespace Tessera {
 
 namespace {
-
-rt::Ref<LevelManager>& InstanceSlot() {
-  static rt::Ref<LevelManager> instance;
-  return instance;
-}
 
 // Read once when the engine is made, so that the first board does not wait for them.
 constexpr std::string_view kBoardTemplates[] = {LevelManager::SQUARE_TEMPLATE, "Prefabs/inter_bar",
@@ -47,33 +45,28 @@ void EnsureEngineComponentsRegistered() {
 
 }  // namespace
 
-rt::GameObject& LevelManager::FindOrCreateLevelObject() {
-  rt::Scene& scene = rt::App::Current().scene();
-  for (const auto& root : scene.roots()) {
-    if (root->name() == LEVEL_OBJECT && !root->IsDestroying()) return *root;
-  }
+LevelManager& LevelManager::CreateLevelObject() {
   EnsureEngineComponentsRegistered();
-  const rt::GameObject* levelTemplate = rt::Prefabs::Load(LEVEL_TEMPLATE);
-  if (levelTemplate == nullptr) {
+  rt::GameObject* level = nullptr;
+  if (const rt::GameObject* levelTemplate = rt::Prefabs::Load(LEVEL_TEMPLATE)) {
+    level = &rt::Instantiate(*levelTemplate);
+    level->SetName(std::string(LEVEL_OBJECT));
+  } else {
     rt::Debug::LogErrorf("Level: \"{}\" is missing; the board has no roots", LEVEL_TEMPLATE);
-    return scene.CreateObject(std::string(LEVEL_OBJECT));
+    level = &rt::App::Current().scene().CreateObject(std::string(LEVEL_OBJECT));
   }
-  rt::GameObject& level = rt::Instantiate(*levelTemplate);
-  level.SetName(std::string(LEVEL_OBJECT));
-  return level;
+  // The template carries the engine and the factory; a bare object gets them here.
+  if (level->GetComponent<ItemFactory>() == nullptr) level->AddComponent<ItemFactory>();
+  LevelManager* engine = level->GetComponent<LevelManager>();
+  if (engine == nullptr) engine = &level->AddComponent<LevelManager>();
+  level->AddComponent<AI>();
+  return *engine;
 }
 
-LevelManager& LevelManager::Instance() {
-  if (LevelManager* known = InstanceSlot().Get()) return *known;
-  rt::GameObject& level = FindOrCreateLevelObject();
-  LevelManager* manager = level.GetComponent<LevelManager>();
-  if (manager == nullptr) manager = &level.AddComponent<LevelManager>();
-  InstanceSlot() = manager;
-  return *manager;
-}
+LevelManager& LevelManager::Instance() { return WorldInstance<LevelManager>::Get("LevelManager"); }
 
 void LevelManager::Awake() {
-  if (!InstanceSlot().IsValid()) InstanceSlot() = this;
+  WorldInstance<LevelManager>::Install(*this);
   InstallBoardWorld(*this);
   objsRoot_ = gameObject().Find("ObjsRoot");
   startPos_ = gameObject().Find("StartPos");
@@ -128,7 +121,7 @@ void LevelManager::Update() {
 
 void LevelManager::OnDestroy() {
   EndBonusPhase();
-  if (InstanceSlot().Get() == this) InstanceSlot().Reset();
+  WorldInstance<LevelManager>::Uninstall(*this);
   UninstallBoardWorld(*this);
 }
 

@@ -60,12 +60,12 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   // A cascade's combo sound goes no higher.
   static constexpr int32_t MAX_COMBO_SOUND = 5;
 
-  // The engine of the current scene, made on first use: the component of the "Level" object
-  // (created from "Prefabs/Level" when missing; a component is added when it has none).
+  // The engine start-up made in this world; a checked failure before start-up or after teardown.
   static LevelManager& Instance();
-  // The "Level" scene object, created from "Prefabs/Level" when there is none (an empty object
-  // when the template cannot be loaded).
-  static rt::GameObject& FindOrCreateLevelObject();
+  // Start-up's "Level" object: the board's roots from "Prefabs/Level" with the engine and the item
+  // factory (a bare object carrying both when the template cannot be loaded), and the move finder.
+  // Returns the engine.
+  static LevelManager& CreateLevelObject();
 
   LevelManager() = default;
   // A copy (of the template) starts without a game.

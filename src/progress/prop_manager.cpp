@@ -2,6 +2,7 @@
 
 #include "app/app_facade.h"
 #include "app/noti_const.h"
+#include "app/world_instance.h"
 #include "progress/consume_data.h"
 #include "progress/init_script.h"
 #include "progress/pref_keys.h"
@@ -12,8 +13,6 @@
 namespace Tessera {
 namespace {
 
-rt::Ref<PropManager> g_instance;
-
 constexpr float kSelectedCameraDepth = 100;
 constexpr float kIdleCameraDepth = -1;
 
@@ -23,16 +22,16 @@ bool IsBooster(PropType type) {
 
 }  // namespace
 
-PropManager* PropManager::Instance() { return g_instance.Get(); }
+PropManager* PropManager::Instance() { return WorldInstance<PropManager>::Find(); }
 
 void PropManager::Awake() {
   type_ = PropType::NONE;
   mainCamera_ = rt::Camera::main();
-  if (g_instance.Get() == nullptr) g_instance = this;
+  WorldInstance<PropManager>::Install(*this);
 }
 
 void PropManager::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  WorldInstance<PropManager>::Uninstall(*this);
 }
 
 int32_t PropManager::GetPropCount(PropType type) {

@@ -25,7 +25,8 @@ class PropManager : public rt::ComponentOf<PropManager> {
   static constexpr int32_t BUY_DONE = 0;
   static constexpr int32_t BUY_REFUSED = 1;  // the count would pass 99, or nothing could be stored
 
-  // The first instance created; null once it is destroyed (until another one is created).
+  // The first instance created in this world; null before start-up and once it is destroyed (until
+  // another one is created; nothing is made on first use).
   static PropManager* Instance();
 
   // The stored count; 0 when absent or for a value that is not a booster.

@@ -5,7 +5,6 @@
 #include "app/main_entry.h"
 #include "effects/camera_shake.h"
 #include "effects/effect_manager.h"
-#include "engine/ai.h"
 #include "engine/level_guide_manager.h"
 #include "engine/level_manager.h"
 #include "progress/prop_manager.h"
@@ -59,12 +58,11 @@ void BuildLoading(Bramble::UI::BRUIRoot& ui) {
 }  // namespace
 
 void FirstScene::Build() {
-  Bramble::UI::BRUIRoot& ui = Bramble::UI::BRUIRoot::Instance();
+  Bramble::UI::BRUIRoot& ui = Bramble::UI::BRUIRoot::Create();
   BuildMainCamera();
   BuildGameManagers();
   // The engine installs the effects' hooks (state and tween flag) when it is made.
-  LevelManager::Instance();
-  AI::Instance();
+  LevelManager::CreateLevelObject();
   BuildLoading(ui);
   rt::App::Current().scene().CreateObject(std::string(MAIN_OBJECT)).AddComponent<Main>();
 }

@@ -29,7 +29,6 @@ namespace {
 // Drops what the last program in this process left in the process-wide registries.
 void ForgetEarlierPrograms() {
   Bramble::UI::BRUIPage::ResetRegistry();
-  AppFacade::ResetInstance();
   GlobalDelegate::Reset();
 }
 
@@ -39,6 +38,7 @@ GameManager* Manager() { return AppFacade::Instance().GetManager<GameManager>(Ma
 
 Program::Program(ProgramDefinition definition, const std::function<void()>& beforeStartUp) : definition_(definition) {
   ForgetEarlierPrograms();
+  AppFacade::Install();
   ResetProgressState();
   Data::Reset();  // the catalogue is read from the resource root in use now
   EnsureBoardComponentsRegistered();
@@ -59,6 +59,7 @@ Program::~Program() {
     app->Get<rt::Audio>().StopMusic();
   }
   ForgetEarlierPrograms();
+  AppFacade::Uninstall();
   ResetProgressState();
   GameManager::definition = {};
 }

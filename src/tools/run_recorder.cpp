@@ -12,7 +12,9 @@ TraceRecorder::TraceRecorder(TraceWriter& writer, rt::HeadlessApp& headless, con
     : writer_(writer), headless_(headless), bridge_(bridge), startsAt_(startsAt) {}
 
 TraceRecorder::~TraceRecorder() {
-  if (watching_) Controller::Instance().SetObserver(std::move(previousObserver_));
+  // The hub may have ended with its program already, and its observer with it.
+  Controller* hub = watching_ ? Controller::Find() : nullptr;
+  if (hub != nullptr) hub->SetObserver(std::move(previousObserver_));
 }
 
 void TraceRecorder::Release() {

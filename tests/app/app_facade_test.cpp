@@ -1,4 +1,4 @@
-// Start-up through the facade, and the harness reset that gives every test a fresh process.
+// Start-up through the facade, and the fresh hub a world installs.
 #include "app/app_facade.h"
 
 #include <gtest/gtest.h>
@@ -58,19 +58,19 @@ TEST_F(StartUpTest, StartUpWithoutACommandSaysSoAndDoesNothing) {
   EXPECT_EQ(g_startUps, 0);
 }
 
-TEST_F(StartUpTest, ResetForgetsCommandsViewsAndStartUpButLeavesViewsSafe) {
+TEST_F(StartUpTest, AFreshHubForgetsCommandsViewsAndStartUpButLeavesViewsSafe) {
   AppFacade::SetStartUpCommand<CountingStartUp>();
   AppFacade::Instance().StartUp();
   int heard = 0;
   auto view = std::make_unique<ListeningView>([&](const IMessage&) { ++heard; });
   Controller::Instance().RegisterViewCommand(*view, {NotiConst::COINS_CHANGE});
 
-  ResetShell();
+  AppFacade::Install();
   AppFacade& fresh = AppFacade::Instance();
   EXPECT_FALSE(fresh.HasCommand(NotiConst::START_GAME));
   EXPECT_FALSE(fresh.HasCommand(NotiConst::START_UP));
   fresh.SendMessageCommand(NotiConst::COINS_CHANGE);
-  view.reset();  // a view from before the reset leaves nothing behind
+  view.reset();  // a view of the earlier hub leaves nothing behind
 
   AppFacade::SetStartUpCommand<CountingStartUp>();
   fresh.StartUp();
@@ -78,8 +78,8 @@ TEST_F(StartUpTest, ResetForgetsCommandsViewsAndStartUpButLeavesViewsSafe) {
   EXPECT_EQ(g_startUps, 2);
 }
 
-TEST_F(StartUpTest, ResetIsRefusedWhileAMessageIsBeingDelivered) {
-  ListeningView resetter([](const IMessage&) { AppFacade::ResetInstance(); });
+TEST_F(StartUpTest, AFreshHubIsRefusedWhileAMessageIsBeingDelivered) {
+  ListeningView resetter([](const IMessage&) { AppFacade::Install(); });
   Controller::Instance().RegisterViewCommand(resetter, {NotiConst::COINS_CHANGE});
   EXPECT_THROW(AppFacade::Instance().SendMessageCommand(NotiConst::COINS_CHANGE), std::logic_error);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "app/app_facade.h"
@@ -94,12 +95,11 @@ TEST_F(RegistryTest, ManagersEndWithTheirSceneAndTheNextAppGetsNewOnes) {
   EXPECT_NE(facade.GetManager<SoundService>(ManagerName::SoundManager), nullptr);
 }
 
-TEST(RegistryWithoutApp, AddManagerWithoutARunningAppIsAnErrorNotACrash) {
-  AppFacade::ResetInstance();
+TEST(RegistryWithoutApp, TheHubWithoutARunningWorldIsACheckedErrorNotACrash) {
   const rt::LogCapture log;
-  EXPECT_EQ(AppFacade::Instance().AddManager<SoundService>(ManagerName::SoundManager), nullptr);
-  EXPECT_TRUE(log.Contains("GameManager", rt::LogLevel::Error));
-  AppFacade::ResetInstance();
+  EXPECT_THROW(AppFacade::Instance().AddManager<SoundService>(ManagerName::SoundManager), std::logic_error);
+  EXPECT_TRUE(log.Contains("AppFacade::Instance: there is none", rt::LogLevel::Error));
+  EXPECT_EQ(AppFacade::Find(), nullptr);
 }
 
 // A screen component using the shortcuts of Base.

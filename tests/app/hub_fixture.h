@@ -1,5 +1,5 @@
-// A clean hub for every test: no commands, no views, no managers, empty event slots, and an App
-// whose scene holds the managers.
+// A fresh world for every test: its hub has no commands, views or managers, its event slots are
+// empty, and its scene holds the managers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include "app/app_facade.h"
 #include "app/global_delegate.h"
 #include "app/view_interface.h"
-#include "runtime/core/app.h"
+#include "support/fresh_world.h"
 
 namespace app_test {
 
@@ -20,14 +20,7 @@ using Journal = std::vector<std::string>;
 
 class HubTest : public ::testing::Test {
  protected:
-  HubTest() { ResetShell(); }
-  ~HubTest() override { ResetShell(); }
-
-  static void ResetShell() {
-    AppFacade::ResetInstance();
-  }
-
-  rt::App app;
+  tessera::test::FreshWorld app;
 };
 
 // A plain listener that runs a callback for every message it hears.

@@ -43,7 +43,10 @@ void BoardTestWorld::ShundXuInternalCrashItem(std::vector<Square*> squarelist, f
 BoardTestWorld& BoardTest::Build(const nlohmann::json& level) {
   std::shared_ptr<LevelData> data = FixtureLevel(level);
   if (BoardTestWorld* old = world_.Get()) rt::DestroyImmediate(&old->gameObject());
-  world_ = &app.scene().CreateObject("Level").AddComponent<BoardTestWorld>();
+  // The stand-in for start-up's "Level" object: the factory, then the board's world.
+  rt::GameObject& host = app.scene().CreateObject("Level");
+  host.AddComponent<ItemFactory>();
+  world_ = &host.AddComponent<BoardTestWorld>();
   world_->Build(std::move(data));
   return *world_;
 }

@@ -1,4 +1,4 @@
-// The sprite warm-up on the "GameManager" object.
+// The sprite warm-up.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -15,7 +15,7 @@ namespace {
 
 using Tessera::SpriteManager;
 
-TEST(SpriteWarmUp, LivesOnTheGameManagerAndLoadsEveryPictureUnderSprite) {
+TEST(SpriteWarmUp, IsNeverMadeOnFirstUseAndLoadsEveryPictureUnderSprite) {
   rt::testing::TempDir root;
   std::filesystem::create_directories(root / "Sprite/ui");
   const char* picture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"></svg>)";
@@ -25,12 +25,10 @@ TEST(SpriteWarmUp, LivesOnTheGameManagerAndLoadsEveryPictureUnderSprite) {
   {
     rt::App app;
     rt::LogCapture log;
-    EXPECT_EQ(SpriteManager::Instance(), nullptr) << "no GameManager object, nothing is made";
     app.scene().CreateObject("GameManager");
-    SpriteManager* manager = SpriteManager::Instance();
-    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(SpriteManager::Instance(), nullptr) << "nothing is made on first use";
+    SpriteManager* manager = &app.scene().Find("GameManager")->AddComponent<SpriteManager>();
     EXPECT_EQ(SpriteManager::Instance(), manager);
-    EXPECT_EQ(manager->gameObject().name(), "GameManager");
     EXPECT_EQ(manager->loadedCount(), 3) << "f0 first, then both pictures of the folder";
     EXPECT_TRUE(manager->spriteMap.empty());
   }

@@ -10,6 +10,7 @@
 #include "runtime/core/game_object.h"
 #include "runtime/input/input.h"
 #include "runtime/render/camera.h"
+#include "support/fresh_world.h"
 
 namespace {
 
@@ -18,13 +19,11 @@ using Tessera::CameraShake;
 class CameraShakeTest : public ::testing::Test {
  protected:
   CameraShakeTest() {
-    AppFacade::ResetInstance();
     rt::GameObject& camera = run.scene().CreateObject("Main Camera");
     camera.transform().SetPosition(kHome);
     camera.AddComponent<rt::Camera>();
     shake = &camera.AddComponent<CameraShake>();
   }
-  ~CameraShakeTest() override { AppFacade::ResetInstance(); }
 
   static void Send() { AppFacade::Instance().SendMessageCommand(NotiConst::CAMERA_SHAKE); }
   rt::Vec3 position() const { return shake->transform().position(); }
@@ -39,7 +38,7 @@ class CameraShakeTest : public ::testing::Test {
   }
 
   static constexpr rt::Vec3 kHome{0, 0, -10};
-  rt::HeadlessApp run;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> run;
   CameraShake* shake = nullptr;
 };
 

@@ -29,6 +29,7 @@
 #include "runtime/ui/rect_transform.h"
 #include "support/temp_dir.h"
 #include "support/source_tree.h"
+#include "support/fresh_world.h"
 
 namespace effects_test {
 
@@ -70,7 +71,6 @@ class EffectsTest : public ::testing::Test {
   static void TearDownTestSuite() { resources_.reset(); }
 
   EffectsTest() {
-    AppFacade::ResetInstance();
     auto& hooks = Tessera::EffectHooks::Get();
     hooks.setGameState = [this](Tessera::GameState state) { states.push_back(state); };
     hooks.setTweenFlag = [this](bool on) { tweenFlags.push_back(on); };
@@ -84,7 +84,6 @@ class EffectsTest : public ::testing::Test {
     effects = &run.scene().CreateObject("Effects").AddComponent<Tessera::EffectManager>();
     run.StepFrames(1);  // the pools are made before the first frame
   }
-  ~EffectsTest() override { AppFacade::ResetInstance(); }
 
   const rt::LogCapture& log() const { return *run.Log(); }
   // The plays of one sound, in order.
@@ -96,7 +95,7 @@ class EffectsTest : public ::testing::Test {
     return found;
   }
 
-  rt::HeadlessApp run;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> run;
   ObjectPoolManager* pools = nullptr;
   rt::GameObject* wordRoot = nullptr;
   Tessera::EffectManager* effects = nullptr;

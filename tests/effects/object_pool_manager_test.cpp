@@ -10,22 +10,21 @@
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/object.h"
+#include "support/fresh_world.h"
 
 namespace {
 
 class PoolsTest : public ::testing::Test {
  protected:
   PoolsTest() {
-    AppFacade::ResetInstance();
     AppFacade::Instance().AddManager<ObjectPoolManager>("ObjectPoolManager");
     pools = AppFacade::Instance().GetManager<ObjectPoolManager>("ObjectPoolManager");
     spark->AddChild("glow");
   }
-  ~PoolsTest() override { AppFacade::ResetInstance(); }
 
   const rt::LogCapture& log() const { return *run.Log(); }
 
-  rt::HeadlessApp run;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> run;
   ObjectPoolManager* pools = nullptr;
   std::unique_ptr<rt::GameObject> spark = std::make_unique<rt::GameObject>("spark");  // a detached template
 };

@@ -14,7 +14,7 @@ class MoveScan : public AiTest {
   // The move a search shows on the board once play is possible, or empty (then the no-moves word
   // is up).
   std::vector<Cell> SearchOn(const Sketch& sketch) {
-    app.scene().Clear();
+    StartOver();
     outside->words.clear();
     BuildGame(sketch);
     level().SetGameState(GameState::PLAYING);

@@ -65,7 +65,7 @@ TEST_F(Rearrangement, TheGameIsLostWhenNoArrangementIsPossible) {
       {"every shuffle leaves the same line", {"0/2 1/0 0/2 0/0 0/2", "0/1 0/2 0/1 0/2 0/1"}, {}},
   };
   for (const Case& c : cases) {
-    app.scene().Clear();
+    StartOver();
     log.Clear();
     BuildGame(Sketch{.middle = c.middle, .cover = c.cover, .extra = {{"colorLimit", 6}}});
     ai().OnFindNewMatch();
@@ -82,7 +82,7 @@ TEST_F(Rearrangement, TheGameIsLostWhenNoArrangementIsPossible) {
     }
   }
   // Without a cell for the pattern every cell was tried.
-  app.scene().Clear();
+  StartOver();
   log.Clear();
   BuildGame(Sketch{.middle = cases[0].middle});
   ai().OnFindNewMatch();

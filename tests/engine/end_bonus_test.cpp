@@ -79,7 +79,7 @@ TEST_F(Bonus, ThePhaseEndsInPlayOrWithTheWinWhenNoMovesAreLeft) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
-    app.scene().Clear();
+    StartOver();
     outside->pages.clear();
     Build(Sketch{.middle = c.middle});
     level().SetGameState(GameState::NONE);

@@ -40,7 +40,7 @@ TEST_F(Result, TheGameIsDecidedByTheGoalsTheMovesAndTheCountdowns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = {"17/1/3 0/2"},
                  .extra = {{"targetList", {{{"itemData", {{"id", 0}, {"color", 2}}}, {"count", 4}}}}}});
     level().SetGameState(GameState::PLAYING);
@@ -80,7 +80,7 @@ TEST_F(Result, AWinRecordsAtLeastOneStar) {
                         Case{300, 3, 3}}) {
     SCOPED_TRACE(c.score);
     outside->completions.clear();
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = {"0/1"}, .extra = {{"level", 7}, {"star1", 100}, {"star2", 200}, {"star3", 300}}});
     counters().totalScore = c.score;
     EXPECT_EQ(level().GetCurrentStarCount(), c.shown);
@@ -101,7 +101,7 @@ TEST_F(Result, AWinIsCountedReportedAndShown) {
   };
   for (const Case& c : {Case{14, false, {}, 1}, Case{15, false, {1}, 1}, Case{15, true, {1}, 0}}) {
     SCOPED_TRACE(std::to_string(c.currentLevel) + (c.lostBefore ? ", lost before" : ""));
-    app.scene().Clear();
+    StartOver();
     *outside = RecordedGame{};
     outside->currentLevel = c.currentLevel;
     Build(Sketch{.middle = {"0/1"}, .extra = {{"level", 9}}});
@@ -146,7 +146,7 @@ TEST_F(Result, AContinueGivesFiveMovesOrFiveTurnsToTheCountdowns) {
   };
   for (const Case& c : {Case{"by moves", 0, 5, 5, 3}, Case{"by a countdown", 4, 4, 5, 8}}) {
     SCOPED_TRACE(c.loss);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = {"17/1/3 17/2/3 0/3"}, .extra = {{"targetList", {{{"itemData", {{"id", 0}}}, {"count", 4}}}}}});
     counters().remainStep = c.moves;
     Countdown(0, 0).remainData->remain = 0;

@@ -58,11 +58,11 @@ EngineTest::EngineTest() {
   camera.tag = "MainCamera";
   camera.transform().SetPosition({0, 0, -10});
   camera.AddComponent<rt::Camera>();
+  LevelManager::CreateLevelObject();  // as start-up makes it, with the item factory
 }
 
 EngineTest::~EngineTest() {
   headless.scene().Clear();
-  AppFacade::ResetInstance();
   rt::Resources::SetRoot({});
   Data::Reset();
 }

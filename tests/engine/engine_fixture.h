@@ -24,6 +24,7 @@
 #include "engine/level_requests.h"
 #include "levels/game_enums.h"
 #include "runtime/backend/headless/headless_app.h"
+#include "support/fresh_world.h"
 
 namespace engine_test {
 
@@ -178,7 +179,7 @@ class EngineTest : public ::testing::Test {
   // The states entered since the last Build, in order.
   std::vector<GameState> states;
 
-  rt::HeadlessApp headless;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> headless;
   std::shared_ptr<RecordedGame> game = std::make_shared<RecordedGame>();
 
  private:

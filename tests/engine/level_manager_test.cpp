@@ -1,6 +1,7 @@
 // The match engine so far: its instance, the board build, board queries, state and guards.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <utility>
 
 #include "app/noti_const.h"
@@ -12,6 +13,7 @@
 #include "board/out_item.h"
 #include "runtime/core/random.h"
 #include "runtime/core/scene.h"
+#include "runtime/log/debug.h"
 #include "runtime/time/time.h"
 
 namespace board_test {
@@ -50,8 +52,15 @@ TEST_F(Engine, TheInstanceLivesOnTheLevelObjectWithTheFactory) {
   EXPECT_FALSE(manager.gameObject().Find("BG")->activeSelf());
   EXPECT_FALSE(manager.gameObject().Find("SelectFrame")->activeSelf());
   app.scene().Clear();
-  LevelManager& fresh = LevelManager::Instance();
-  EXPECT_NE(fresh.gameObject().scene(), nullptr);
+  {
+    const rt::LogCapture log;
+    EXPECT_THROW(LevelManager::Instance(), std::logic_error) << "nothing is made on first use";
+    EXPECT_THROW(ItemFactory::Instance(), std::logic_error);
+    EXPECT_TRUE(log.Contains("LevelManager::Instance: there is none", rt::LogLevel::Error));
+  }
+  LevelManager& next = LevelManager::CreateLevelObject();
+  EXPECT_EQ(&LevelManager::Instance(), &next);
+  EXPECT_EQ(&ItemFactory::Instance().gameObject(), &next.gameObject());
   EXPECT_EQ(app.scene().roots().size(), 1u);
 }
 
@@ -87,7 +96,7 @@ TEST_F(Engine, MissingCellsHaveNoSquareAndNothingOnThem) {
 
 TEST_F(Engine, RandomPiecesStartWithoutLines) {
   for (uint32_t seed : {1u, 2u, 3u, 4u}) {
-    app.scene().Clear();
+    StartOver();
     rt::Random::Get().Seed(seed);
     const std::string row = "0/-1 0/-1 0/-1 0/-1 0/-1 0/-1";
     Build(Sketch{.middle = {row, row, row, row, row, row}, .extra = {{"colorLimit", 3}}});

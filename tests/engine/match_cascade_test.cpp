@@ -48,7 +48,7 @@ TEST_F(Cascade, TheShapesOfTheRunsPlaceTheirSpecials) {
   };
   for (const CascadeCase& c : cases) {
     SCOPED_TRACE(c.shape);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = c.middle});
     counters().currentCombo = 1;
     EXPECT_TRUE(level().DoGlobalMatch());

@@ -58,7 +58,7 @@ TEST_F(Swap, LinesThroughTheSwappedSquaresMakeTheirSpecialThere) {
   };
   for (const SpecialCase& c : cases) {
     SCOPED_TRACE(c.shape);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = c.middle});
     outside->sounds.clear();
     const size_t movesSent = messages.Count(NotiConst::UPDATE_MOVES);
@@ -99,7 +99,7 @@ TEST_F(Swap, WithoutALineThePiecesGoBackAndNoMoveIsUsed) {
   for (const Case& c : {Case{"two plain pieces", {"0/1 0/2 0/1", "0/3 0/4 0/3"}},
                         Case{"a stripe and a plain piece", {"1/1 0/2 0/1", "0/3 0/4 0/3"}}}) {
     SCOPED_TRACE(c.pair);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = c.middle});
     const size_t movesSent = messages.Count(NotiConst::UPDATE_MOVES);
     MiddleItem* first = Middle(0, 0);
@@ -131,7 +131,7 @@ TEST_F(Swap, TwoSpecialsCombineTheirAreasOnTheFirstSelectedPiecesSquare) {
                         Case{col, bomb, THREE_VERTICAL}, Case{bomb, col, THREE_VERTICAL},
                         Case{bomb, bomb, FIVE_SUDOKU}}) {
     SCOPED_TRACE(std::to_string(c.selected) + " with " + std::to_string(c.partner));
-    app.scene().Clear();
+    StartOver();
     engine->eliminations.clear();
     Build(Sketch{.middle = {"0/3 " + std::to_string(c.selected) + "/1 " + std::to_string(c.partner) + "/2 0/4"}});
     const size_t movesSent = messages.Count(NotiConst::UPDATE_MOVES);
@@ -156,7 +156,7 @@ TEST_F(Swap, TwoSpecialsCombineTheirAreasOnTheFirstSelectedPiecesSquare) {
 TEST_F(Swap, AColourfulPieceClearsItsPartnersColourEitherWay) {
   for (const Cell colourful : {Cell{0, 0}, Cell{0, 1}}) {
     SCOPED_TRACE(colourful.col == 0 ? "selected first" : "the partner");
-    app.scene().Clear();
+    StartOver();
     engine->eliminations.clear();
     *outside = RecordedGame{};
     Build(Sketch{.middle = {colourful.col == 0 ? "8 0/2" : "0/2 8", "0/3 0/4"}});

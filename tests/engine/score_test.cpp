@@ -45,7 +45,7 @@ TEST_F(Score, TheComboOfAMoveEarnsItsPraiseWordAndSound) {
   };
   for (const Case& c : {Case{2, -1}, Case{3, 0}, Case{4, 1}, Case{5, 2}, Case{6, 3}, Case{7, 3}}) {
     SCOPED_TRACE(c.combo);
-    app.scene().Clear();
+    StartOver();
     *outside = RecordedGame{};
     Build(Sketch{.middle = {"0/1"}});
     counters().matchCombo = c.combo;

@@ -84,7 +84,7 @@ TEST_F(Outline, AnUpperLeftCornerFollowsItsThreeNeighbours) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.top) + " / " + c.bottom);
-    app.scene().Clear();
+    StartOver();
     Build(Sketch{.middle = {c.top, c.bottom}});
     level().AdjustSquareFrame(1, 1);
     const std::map<Cell, std::string> drawn = Drawn();

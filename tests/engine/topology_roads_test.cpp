@@ -119,7 +119,7 @@ TEST_F(Roads, RoadsThatCannotMoveStayStill) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app.scene().Clear();
+    StartOver();
     log.Clear();
     Build(Sketch{.middle = {"0/1 . 0/2", "0/3 0/4 0/0"}, .extra = {{"roadList", {c.road}}}});
     level().SetSquareAsRoad();

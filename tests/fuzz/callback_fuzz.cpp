@@ -17,6 +17,7 @@ namespace {
 // takes the requests the handlers make.
 struct Game {
   Game() {
+    AppFacade::Install();  // the hub start-up would install in this world
     AppFacade::Instance().AddManager<SDKManager>(ManagerName::SDKManager);
     manager = AppFacade::Instance().GetManager<SDKManager>(ManagerName::SDKManager);
   }

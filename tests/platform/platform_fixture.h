@@ -24,6 +24,7 @@
 #include "runtime/core/app.h"
 #include "runtime/prefs/prefs_store.h"
 #include "runtime/time/clock.h"
+#include "support/fresh_world.h"
 
 namespace platform_test {
 
@@ -66,7 +67,6 @@ class PlatformTest : public ::testing::Test {
 
   static void ResetShell() {
     Tessera::ResetProgressState();
-    AppFacade::ResetInstance();
     SDKManager::OnShowReceivedItems().Clear();
   }
 
@@ -98,7 +98,7 @@ class PlatformTest : public ::testing::Test {
   Tessera::ScopedNativeBridge scopedBridge_{bridge};
 
  protected:
-  rt::App app;
+  tessera::test::FreshWorld app;
   Journal journal;
   SDKManager* manager = nullptr;
 };

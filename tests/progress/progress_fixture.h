@@ -24,6 +24,7 @@
 #include "runtime/resources/resources.h"
 #include "runtime/time/clock.h"
 #include "support/temp_dir.h"
+#include "support/fresh_world.h"
 
 namespace Tessera::testing {
 
@@ -51,7 +52,6 @@ class ProgressTest : public ::testing::Test {
 
   ProgressTest() {
     ResetProgressState();
-    AppFacade::ResetInstance();
     rt::Resources::SetRoot(levels_.Path());
     rt::Clock::Get().SetFixed(kStart);
     rt::Random::Get().Seed(1);
@@ -59,7 +59,6 @@ class ProgressTest : public ::testing::Test {
   }
   ~ProgressTest() override {
     ResetProgressState();
-    AppFacade::ResetInstance();
     rt::Resources::SetRoot({});
   }
 
@@ -86,7 +85,7 @@ class ProgressTest : public ::testing::Test {
     return taken;
   }
 
-  rt::App app;
+  tessera::test::FreshWorld app;
   RecordingPlatform platform;
 
  private:

@@ -131,7 +131,6 @@ BoardFixture::BoardFixture() {
 
 BoardFixture::~BoardFixture() {
   app.scene().Clear();
-  AppFacade::ResetInstance();
   rt::Resources::SetRoot({});
   Data::Reset();
 }

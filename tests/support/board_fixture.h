@@ -30,6 +30,7 @@
 #include "runtime/core/app.h"
 #include "runtime/core/object.h"
 #include "runtime/log/debug.h"
+#include "support/fresh_world.h"
 #include "support/temp_dir.h"
 
 namespace board_test {
@@ -162,7 +163,7 @@ class BoardFixture : public ::testing::Test {
   // Whole frames until `seconds` of game time have passed.
   void Wait(float seconds) { app.Advance(seconds); }
 
-  rt::App app;
+  tessera::test::FreshWorld app;
   rt::LogCapture log;
   MessageLog messages;
   std::shared_ptr<RecordedEngine> engine = std::make_shared<RecordedEngine>();

@@ -1,5 +1,6 @@
 #include "ui/framework/brui_root.h"
 
+#include "app/world_instance.h"
 #include "runtime/core/app.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
@@ -23,14 +24,18 @@ rt::GameObject& AddLayer(rt::GameObject& root, const char* name) {
 
 }  // namespace
 
-BRUIRoot& BRUIRoot::Instance() {
-  if (BRUIRoot* existing = instance_.Get()) return *existing;
+BRUIRoot& BRUIRoot::Instance() { return WorldInstance<BRUIRoot>::Get("BRUIRoot"); }
+
+BRUIRoot& BRUIRoot::Create() {
   rt::GameObject& object = rt::App::Current().scene().CreateObject("UIRoot");
   BRUIRoot& made = object.AddComponent<BRUIRoot>();
-  instance_ = &made;
   made.Build();
   return made;
 }
+
+void BRUIRoot::Awake() { WorldInstance<BRUIRoot>::Install(*this); }
+
+void BRUIRoot::OnDestroy() { WorldInstance<BRUIRoot>::Uninstall(*this); }
 
 void BRUIRoot::Build() {
   rt::GameObject& object = gameObject();

@@ -1,8 +1,8 @@
 // The UI root: one "UIRoot" object with a camera canvas scaled against 480 × 800 (matching height), its
 // own "UICamera", and four full-screen layers drawn in this order, later ones on top:
 // "WordRoot" (the praise words; pages never go there), "NormalRoot", "FixedRoot", "PopupRoot".
-// It also runs the pages' asynchronous shows. Made on first use of Instance() in the current scene and
-// kept while its object lives; a new one is made after it is destroyed (a new App, a test).
+// It also runs the pages' asynchronous shows. Start-up makes it (Create) and it is the world's root while
+// its object lives; nothing makes one on first use.
 #pragma once
 
 #include "runtime/core/component.h"
@@ -26,8 +26,10 @@ class BRUIRoot final : public rt::ComponentOf<BRUIRoot> {
   static constexpr int kLayerUI = 5;
   static constexpr uint32_t kUICullingMask = 1u << kLayerUI;
 
-  // The root, built in the current scene on first use.
+  // The root start-up made in this world; a checked failure before start-up or after teardown.
   static BRUIRoot& Instance();
+  // Builds a root in the current scene; the first one built in a world is its Instance().
+  static BRUIRoot& Create();
 
   // The canvas of the root object, looked up on first use.
   rt::Canvas* Canvas();
@@ -42,6 +44,10 @@ class BRUIRoot final : public rt::ComponentOf<BRUIRoot> {
   // The layer a page of that type goes under; null for UIType::None (the view is not moved).
   rt::Transform* LayerOf(UIType type) const;
 
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   static rt::Transform* TransformOf(const rt::Ref<rt::GameObject>& layer);
   // Lays the root out on its own object (see the top of this file).
@@ -54,7 +60,6 @@ class BRUIRoot final : public rt::ComponentOf<BRUIRoot> {
   rt::Ref<rt::GameObject> fixedRoot_;
   rt::Ref<rt::GameObject> popupRoot_;
 
-  static inline rt::Ref<BRUIRoot> instance_;
 };
 
 }  // namespace Bramble::UI

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,18 +65,22 @@ TEST_F(UIRoot, BuildsItsCameraCanvasAndFourLayersInDrawingOrder) {
 TEST_F(UIRoot, TakesOverTheEventSystemObject) {
   game_.scene().CreateObject("EventSystem");
   game_.scene().CreateObject("Board").AddChild("EventSystem");
-  BRUIRoot& root = BRUIRoot::Instance();
+  BRUIRoot& root = BRUIRoot::Create();
   rt::GameObject* found = game_.scene().Find("EventSystem");
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->parent(), &root.gameObject()) << "the earlier ones are gone";
   EXPECT_EQ(game_.scene().Find("Board")->childCount(), 0u);
 }
 
-TEST_F(UIRoot, IsMadeAgainOnceItsObjectIsDestroyed) {
+TEST_F(UIRoot, EndsWithItsObjectAndIsNeverMadeOnFirstUse) {
   const rt::Ref<BRUIRoot> first(&BRUIRoot::Instance());
   rt::DestroyImmediate(&first->gameObject());
   ASSERT_FALSE(first.IsValid());
-  BRUIRoot& again = BRUIRoot::Instance();
+  EXPECT_THROW(BRUIRoot::Instance(), std::logic_error);
+  EXPECT_EQ(game_.scene().Find("UIRoot"), nullptr);
+
+  BRUIRoot& again = BRUIRoot::Create();
+  EXPECT_EQ(&BRUIRoot::Instance(), &again);
   EXPECT_NE(again.normalRoot(), nullptr);
   EXPECT_EQ(game_.scene().Find("UIRoot"), &again.gameObject());
 }

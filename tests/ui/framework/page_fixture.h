@@ -13,6 +13,8 @@
 #include "support/temp_dir.h"
 #include "ui/framework/brui_page.h"
 #include "ui/framework/game_page.h"
+#include "support/fresh_world.h"
+#include "ui/framework/brui_root.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +108,7 @@ class PageTest : public ::testing::Test {
   PageTest() {
     rt::Resources::SetRoot(dir_ / "resources");
     ResetShell();
+    BRUIRoot::Create();
     for (const char* name : {"MapPage", "PlayPage", "WinPage", "ToastPage", "BackPage", "ProbePage"}) {
       WritePage(name, kPanel);
     }
@@ -117,7 +120,6 @@ class PageTest : public ::testing::Test {
 
   static void ResetShell() {
     BRUIPage::ResetRegistry();
-    AppFacade::ResetInstance();
   }
 
   // Writes the template "UI/Page/<name>".
@@ -132,7 +134,7 @@ class PageTest : public ::testing::Test {
   static std::vector<BRUIPage*> Stack() { return BRUIPage::currentPageNodes(); }
 
   rt::testing::TempDir dir_;
-  rt::HeadlessApp game_;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> game_;
 };
 
 }  // namespace page_test

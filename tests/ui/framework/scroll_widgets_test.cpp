@@ -220,7 +220,7 @@ struct PagesScene : UiScene {
   rt::ScopedPrefs installed{store};
 
   PagesScene() {
-    AppFacade::ResetInstance();
+    AppFacade::Install();  // the rt scene has no game of its own
     AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
     auto made = std::make_unique<GameObject>("pages");
     RectTransform::Require(*made).SetSizeDelta({400, 300});
@@ -245,7 +245,6 @@ struct PagesScene : UiScene {
     root.AdoptChild(std::move(made));
     app.StepFrames(1);
   }
-  ~PagesScene() { AppFacade::ResetInstance(); }
   void Swipe(float dx) {
     const Vec2 from = Screen({0, 0});
     Drag(from, from + Vec2{dx, 0}, 4);

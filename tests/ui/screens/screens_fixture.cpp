@@ -107,7 +107,7 @@ ScreensTest::ScreensTest() {
   Data::Reset();
   ResetProgressState();
   BRUIPage::ResetRegistry();
-  AppFacade::ResetInstance();
+  BRUIRoot::Create();
   GlobalDelegate::OnButtonClick() = [this] { ++clicks_; };
   AppFacade::Instance().AddManager<SoundManager>(ManagerName::SoundManager);
 
@@ -115,12 +115,12 @@ ScreensTest::ScreensTest() {
   camera.tag = "MainCamera";
   camera.transform().SetLocalPosition({0, 0, -10});
   camera.AddComponent<rt::Camera>();
+  LevelManager::CreateLevelObject();  // as start-up makes it
 }
 
 ScreensTest::~ScreensTest() {
   // Pages and their views go before the App that holds the views.
   BRUIPage::ResetRegistry();
-  AppFacade::ResetInstance();
   ResetProgressState();
   rt::Resources::SetRoot({});
   Data::Reset();

@@ -18,6 +18,7 @@
 #include "runtime/backend/headless/headless_app.h"
 #include "runtime/core/game_object.h"
 #include "runtime/log/debug.h"
+#include "support/fresh_world.h"
 #include "support/page_lookup.h"
 #include "support/temp_dir.h"
 #include "ui/framework/brui_page.h"
@@ -81,7 +82,7 @@ class ScreensTest : public ::testing::Test, protected ui_test::PageLookup {
   const rt::LogCapture& log() const { return *game_.Log(); }
 
   rt::testing::TempDir dir_;
-  rt::HeadlessApp game_;
+  tessera::test::FreshWorldOf<rt::HeadlessApp> game_;
   MessageJournal journal;
 
  private:
