@@ -43,6 +43,26 @@ void ForEachItem(const Square& square, Visit visit) {
   }
 }
 
+// Whether an item, or a middle item, of the board answers `test`. The board's settling asks these
+// every frame, so no list is made.
+template <typename Test>
+bool AnyItem(const BoardWorld& world, Test test) {
+  for (const Square* square : world.GetAllSquares()) {
+    bool found = false;
+    ForEachItem(*square, [&](const Item& item) { found = found || test(item); });
+    if (found) return true;
+  }
+  return false;
+}
+
+template <typename Test>
+bool AnyMiddleItem(const BoardWorld& world, Test test) {
+  for (const Square* square : world.GetAllSquares()) {
+    if (const MiddleItem* middle = square->MiddleItem(); middle != nullptr && test(*middle)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 BoardWorld& BoardWorld::Get() {
@@ -143,24 +163,19 @@ std::vector<Square*> BoardWorld::GetSquareByColor(int32_t color) const {
 }
 
 bool BoardWorld::IsAllItemsFallFinish() const {
-  const std::vector<MiddleItem*> items = GetAllMiddleItems(false);
-  return std::none_of(items.begin(), items.end(), [](const MiddleItem* item) { return item->isFalling; });
+  return !AnyMiddleItem(*this, [](const MiddleItem& item) { return item.isFalling; });
 }
 
 bool BoardWorld::IsSwitchingDone() const {
-  const std::vector<MiddleItem*> items = GetAllMiddleItems(false);
-  return std::none_of(items.begin(), items.end(), [](const MiddleItem* item) { return item->isSwitching; });
+  return !AnyMiddleItem(*this, [](const MiddleItem& item) { return item.isSwitching; });
 }
 
 bool BoardWorld::IsDestroyingDone() const {
-  const std::vector<Item*> items = GetAllItems();
-  return std::none_of(items.begin(), items.end(), [](const Item* item) { return item->destroying; });
+  return !AnyItem(*this, [](const Item& item) { return item.destroying; });
 }
 
 bool BoardWorld::IsTweeningDone() const {
-  if (TweenFlag()) return false;
-  const std::vector<Item*> items = GetAllItems();
-  return std::none_of(items.begin(), items.end(), [](const Item* item) { return item->tweening; });
+  return !TweenFlag() && !AnyItem(*this, [](const Item& item) { return item.tweening; });
 }
 
 rt::Routine BoardWorld::HitInTurn(std::vector<rt::Ref<Square>> squarelist, float time) {

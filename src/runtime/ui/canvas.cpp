@@ -78,7 +78,10 @@ void Canvas::FitToScreen() {
   RectTransform& rect = RectTransform::Require(gameObject());
   rect.SetAnchors({0, 0}, {0, 0});
   rect.SetPivot({0.5f, 0.5f});
-  rect.SetSizeDelta(Vec2{pixels.width, pixels.height} / scale);
+  const Vec2 size = Vec2{pixels.width, pixels.height} / scale;
+  // The rects below follow at once; the grids among them wait for the walk.
+  if (rect.sizeDelta() != size) layoutChanged_ = true;
+  rect.SetSizeDelta(size);
 
   Transform& t = transform();
   Vec3 position{pixels.center().x, pixels.center().y, t.position().z};

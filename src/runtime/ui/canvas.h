@@ -9,9 +9,9 @@
 // tree. A new canvas is fitted by the next canvas pass, once its settings are in place.
 //
 // The canvas pass fits every root canvas each time, but walks a canvas's tree only when something
-// the walk would change has changed: an element entering it, activated in it or moved into it, a
-// rect removed from it, a grid whose children, settings or rect are not as it last laid them out.
-// Rect changes themselves lay the descendants out at once (rect_transform.h).
+// the walk would change has changed: the canvas's size, an element entering the tree, activated in it
+// or moved into it, a rect removed from it, a grid whose children, settings or rect are not as it last
+// laid them out. Rect changes themselves lay the descendants out at once (rect_transform.h).
 //
 // Canvases draw, and take pointer hits, in this order (later on top): camera canvases by their
 // camera's depth, then overlays; then by sortingOrder; then by their place in the hierarchy.

@@ -95,19 +95,20 @@ std::vector<Canvas*> CanvasSystem::RootCanvasesInDrawOrder() const {
   return ordered;
 }
 
-bool CanvasSystem::HasGridToLayOut(const Canvas& root) const {
-  return std::any_of(grids_.begin(), grids_.end(), [&root](const Ref<GridLayoutGroup>& ref) {
-    const GridLayoutGroup* grid = ref.Get();
-    return grid != nullptr && !grid->LayoutIsCurrent() && Canvas::RootOf(grid->gameObject()) == &root;
-  });
-}
-
 void CanvasSystem::UpdateLayout(Walk walk) {
-  for (Canvas* canvas : RootCanvasesInDrawOrder()) {
+  // A grid is laid out by its canvas's walk: ask once a pass, whatever the number of canvases.
+  for (const Ref<GridLayoutGroup>& ref : grids_) {
+    const GridLayoutGroup* grid = ref.Get();
+    if (grid != nullptr && !grid->LayoutIsCurrent()) Canvas::MarkLayoutChanged(grid->gameObject());
+  }
+  // Root canvases are separate trees: the order they are laid out in changes nothing.
+  for (size_t i = 0; i < canvases_.size(); ++i) {
+    Canvas* canvas = canvases_[i].Get();
+    if (canvas == nullptr || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
     canvas->FitToScreen();
     // Taken whatever the walk, so that a forced pass leaves nothing pending.
     const bool changed = canvas->TakeLayoutChanged();
-    if (walk == Walk::Changed && !changed && !HasGridToLayOut(*canvas)) continue;
+    if (walk == Walk::Changed && !changed) continue;
     LayOutTree(canvas->gameObject(), std::nullopt);
     ++treesWalked_;
   }

@@ -43,8 +43,6 @@ class CanvasSystem : public Service {
   size_t treesWalked() const { return treesWalked_; }
 
  private:
-  bool HasGridToLayOut(const Canvas& root) const;
-
   App& app_;
   std::vector<int> hookIds_;
   std::vector<Ref<Canvas>> canvases_;
