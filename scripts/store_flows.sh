@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the store's flows in a real window with the test store (--native sim), the way a tester tries
 # them, and takes screenshots along the way: the daily reward doubled by a video; a coin pack bought on
-# the test sheet; three coin videos and a fourth refused; the gift before a level, opened by its ad, and
+# the test sheet; three coin videos and a fourth refused; the gift before level 15, opened by its ad, and
 # its piece on the board; the first win of level 45 opening the timed offer, bought on the test sheet;
 # the map's sale counting down to 00:00 and going. Needs xvfb-run (package xvfb), xdotool and import
 # (imagemagick).
@@ -10,8 +10,9 @@
 #
 # Saves are prepared with tessera-cli save import; the level-45 run plays on the game's content with
 # quick levels (the play tests' one-swap level) from 13 to 46. Touches are at the screen positions of
-# the pages' buttons in the 480 x 800 window; the game's timing follows the real clock, so a busy
-# machine can shift a moment: look at the pictures.
+# the pages' buttons in the 480 x 800 window; a map entry is found where tessera-cli play's `where`
+# puts it on the same save. The game's timing follows the real clock, so a busy machine can shift a
+# moment: look at the pictures.
 set -euo pipefail
 
 source "$(dirname "$0")/lib/pictures.sh"
@@ -36,6 +37,20 @@ DOC
   "$cli" save --data-dir "$dir" import "$dir/doc.json" >/dev/null
 }
 
+# The window point "X Y" of level $2's map entry, as the map opens for the save in $1 (a copy of it is
+# opened headless, so the save itself is untouched), on the resources $3.
+entry_at() {
+  local copy=$work/where
+  rm -rf "$copy"
+  cp -r "$1" "$copy"
+  printf 'press LoginPage/Buttons/Button-Play\nwhere GameLevelPage/level:%s\n' "$2" |
+    "$cli" play --data-dir "$copy" --native sim --resources "${3:-$root/resources}" --json --script - |
+    python3 -c 'import json, sys
+places = [e for e in map(json.loads, sys.stdin) if e["event"] == "place"]
+if not places: sys.exit("no map entry found")
+print(places[0]["x"], places[0]["y"])'
+}
+
 game=""
 window=""
 start() {  # DATA_DIR [RESOURCES]
@@ -49,7 +64,8 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 shot() { import -window root "$out/store-window-$1.png"; }
 
 # --- The map, the store, the coin videos and the gift -----------------------------------------------
-make_save "$work/player" 5
+make_save "$work/player" 15
+read -r -a level15 <<<"$(entry_at "$work/player" 15)"
 start "$work/player"
 click 240 450; sleep 1.5          # Play: the map, and the daily reward
 click 240 662; sleep 1            # Claim: a video is there, so the doubling offer
@@ -75,7 +91,7 @@ done
 click 240 496; sleep 1            # a fourth video: the button is grey and nothing plays
 shot 08-fourth-video-refused
 click 420 230; sleep 0.8          # close the chooser
-click 240 468; sleep 1.5          # level 5: the gift first
+click "${level15[@]}"; sleep 1.5  # level 15: the gift first (the first level with neither a guide nor a skip)
 shot 09-gift
 click 240 600; sleep 0.5          # Open the gift: its test interstitial
 shot 10-gift-ad
@@ -102,12 +118,13 @@ for number in range(13, 47):
     json.dump(level, open(file, "w"))
 PY
 make_save "$work/milestone" 45
+read -r -a level45 <<<"$(entry_at "$work/milestone" 45 "$levels")"
 start "$work/milestone" "$levels"
 click 240 450; sleep 1.5          # Play
 click 240 662; sleep 1            # Claim
 click 240 600; sleep 1            # No, thanks
 click 240 400; sleep 1            # the reward toast, closed
-click 240 633; sleep 1.5          # level 45: the gift first
+click "${level45[@]}"; sleep 1.5  # level 45: the gift first
 click 440 140; sleep 5            # closed unopened: its goals, then the board
 drag() {
   xdotool mousemove --window "$window" "$1" "$2" mousedown 1

@@ -694,24 +694,21 @@ def board_cell(dark):
 
 def road(corner):
     """The conveyor road: straight pieces run to the right; the corner comes in at the bottom edge and
-    leaves at the right edge. The level's direction turns and mirrors them."""
+    leaves at the right edge. The level's direction turns and mirrors them. The arrows sit on the cell's
+    edges, half in each cell, because a piece hides the middle of its cell: between the pieces they show
+    which way the road runs."""
     body = [rect(0, 0, CELL, CELL, fill='#e6ddf5')]
+    arrows = ['M116,46 L136,64 L116,82']  # across the edge it leaves by, the tail half
     if corner:
         body.append(path('M64,128 Q64,64 128,64', stroke='#8a7aa8', width=76))
         body.append(path('M64,128 Q64,64 128,64', stroke='#b3a6cc', width=60))
-        for t in (0.3, 0.7):
-            x = (1 - t) ** 2 * 64 + 2 * t * (1 - t) * 64 + t * t * 128
-            y = (1 - t) ** 2 * 128 + 2 * t * (1 - t) * 64 + t * t * 64
-            dx = 2 * (1 - t) * 0 + 2 * t * 64
-            dy = 2 * (1 - t) * -64 + 2 * t * 0
-            angle = math.degrees(math.atan2(dy, dx))
-            body.append(group(path('M-10,-14 L8,0 L-10,14', stroke='#ffffff', width=7),
-                              'translate(%s %s) rotate(%s)' % (n(x), n(y), n(angle))))
+        arrows.append('M46,140 L64,120 L82,140')  # across the edge it comes in by, the head half
     else:
         body.append(rect(0, 26, CELL, 76, fill='#8a7aa8'))
         body.append(rect(0, 34, CELL, 60, fill='#b3a6cc'))
-        for x in (36, 92):
-            body.append(path('M%s,48 L%s,64 L%s,80' % (n(x - 8), n(x + 8), n(x - 8)), stroke='#ffffff', width=7))
+        arrows.append('M-12,46 L8,64 L-12,82')
+    for arrow in arrows:
+        body.append(path(arrow, stroke='#ffffff', width=7))
     return cell_svg('', ''.join(body))
 
 

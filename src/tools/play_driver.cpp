@@ -195,6 +195,7 @@ class ProgramDriver final : public ScriptRunner {
         trace_.Pages(recorder_->Now(), ShownPages());
         return true;
       case ScriptVerb::Read: return Read(command);
+      case ScriptVerb::Where: return Where(command);
       case ScriptVerb::Prefs:
         Flush();
         trace_.Prefs(recorder_->Now(), store_.Keys());
@@ -222,14 +223,20 @@ class ProgramDriver final : public ScriptRunner {
     return false;
   }
 
+  // What the path names once its page has come to rest from showing it (a map entry scrolled into
+  // view); false when the run's time is up.
+  bool ResolveAtRest(const ScriptCommand& command, PathTarget& target) {
+    target = ResolvePath(command.text);
+    if (target.page == nullptr || target.object == nullptr) return true;
+    if (!StepUntil([&] { return !target.page->IsAnimating(); })) return false;
+    target = ResolvePath(command.text);
+    return true;
+  }
+
   bool Press(const ScriptCommand& command) {
     PathTarget target = ResolvePath(command.text);
-    // The page may have scrolled its child into view: let that come to rest, then look again. A quick
-    // finger touches where the child is now.
-    if (!command.nowait && target.page != nullptr && target.object != nullptr) {
-      if (!StepUntil([&] { return !target.page->IsAnimating(); })) return false;
-      target = ResolvePath(command.text);
-    }
+    // A quick finger touches where the child is now.
+    if (!command.nowait && !ResolveAtRest(command, target)) return false;
     if (target.object == nullptr || !target.visible) {
       Note(command, target.object == nullptr ? fmt::format("{}; skipped", target.problem)
                                              : fmt::format("{} is not showing; skipped", QuotedText(command.text)));
@@ -249,6 +256,25 @@ class ProgramDriver final : public ScriptRunner {
     headless_->Tap(*centre);
     Flush();
     return command.nowait ? !OutOfTime() : Settle();
+  }
+
+  // The point a press would touch, for a tester's pointer in the real window (its rows count down).
+  bool Where(const ScriptCommand& command) {
+    PathTarget target;
+    if (!ResolveAtRest(command, target)) return false;
+    Flush();
+    if (target.object == nullptr) {
+      Note(command, target.problem);
+      return true;
+    }
+    const std::optional<rt::Vec2> centre = ScreenCentreOf(*target.object);
+    if (!centre) {
+      Note(command, fmt::format("{} is not on the screen's canvas", QuotedText(command.text)));
+      return true;
+    }
+    const rt::Vec2 screen = headless_->options().screenSize;
+    trace_.Place(recorder_->Now(), PlaceView{command.text, centre->x, screen.y - centre->y, target.visible});
+    return true;
   }
 
   bool Read(const ScriptCommand& command) {

@@ -71,6 +71,20 @@ void TraceWriter::Text(double t, const TextView& text) {
   }
 }
 
+void TraceWriter::Place(double t, const PlaceView& place) {
+  if (format_ == TraceFormat::Json) {
+    ordered_json record = Record("place", t);
+    record["path"] = place.path;
+    record["x"] = std::lround(place.x);
+    record["y"] = std::lround(place.y);
+    record["visible"] = place.visible;
+    WriteJsonLine(out_, record);
+  } else {
+    out_ << fmt::format("{:9.3f} place {} {} {} {}\n", Stamp(t), place.path, std::lround(place.x),
+                        std::lround(place.y), place.visible ? "visible" : "hidden");
+  }
+}
+
 void TraceWriter::Prefs(double t, const std::vector<rt::PrefEntry>& keys) {
   if (format_ == TraceFormat::Json) {
     ordered_json values = ordered_json::object();

@@ -84,6 +84,7 @@ constexpr Shape kShapes[] = {
     {"dump", ScriptVerb::Dump, 0, "dump", kBoth},
     {"pages", ScriptVerb::Pages, 0, "pages", kPlay},
     {"read", ScriptVerb::Read, kRestOfLine, "read PAGE/CHILD/PATH", kPlay},
+    {"where", ScriptVerb::Where, kRestOfLine, "where PAGE/CHILD/PATH", kPlay},
     {"prefs", ScriptVerb::Prefs, 0, "prefs", kPlay},
 };
 

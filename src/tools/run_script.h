@@ -20,7 +20,7 @@ namespace Tessera::Tools {
 
 enum class ScriptVerb {
   Swap, Drag, Tap, Booster, Wait, Settle, Continue, Dump,
-  Press, Back, Clock, Restart, Avail, Answer, Pages, Read, Prefs,
+  Press, Back, Clock, Restart, Avail, Answer, Pages, Read, Where, Prefs,
 };
 
 // Which commands a script may use.

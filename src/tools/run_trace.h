@@ -35,6 +35,15 @@ struct TextView {
   bool visible = false;
 };
 
+// Where a finger touches the object at a script's path (`where`), in window pixels: x from the left,
+// y from the top, as a window's pointer counts them.
+struct PlaceView {
+  std::string path;
+  float x = 0;
+  float y = 0;
+  bool visible = false;
+};
+
 // Where the whole program is when a `play` run ends.
 struct ProgramEnd {
   std::vector<std::string> pages;  // shown, bottom to top
@@ -64,6 +73,7 @@ class TraceWriter {
   void Note(double t, int32_t line, std::string_view text);
   void Pages(double t, const std::vector<std::string>& pages);
   void Text(double t, const TextView& text);
+  void Place(double t, const PlaceView& place);
   void Prefs(double t, const std::vector<rt::PrefEntry>& keys);
   void End(double t, const ProgramEnd& end);
 

@@ -87,6 +87,34 @@ TEST(LevelMapPlay, OnCurrentLevelOneOnlyTheFirstEntryIsOpenAndItHasNoStars) {
   EXPECT_EQ(Reads(run), expected);
 }
 
+TEST(LevelMapPlay, WhereGivesTheWindowPointOfAnEntryScrolledIntoViewFirst) {
+  const QuickLevels levels;
+  const PlayRun run = RunPlay(kPlay + kToMap +
+                                  "where GameLevelPage/level:1\n"
+                                  "where GameLevelPage/level:2\n"
+                                  "where GameLevelPage/level:40\n"
+                                  "where GameLevelPage/level:999\n",
+                              levels.Options());
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<json> places = run.Events("place");
+  ASSERT_EQ(places.size(), 3u);
+  for (const json& place : places) {
+    SCOPED_TRACE(place.dump());
+    EXPECT_TRUE(place["visible"]);
+    EXPECT_GT(place["x"], 0);
+    EXPECT_LT(place["x"], 480);
+    EXPECT_GT(place["y"], 0) << "on the screen, scrolled to first when it was not";
+    EXPECT_LT(place["y"], 800);
+  }
+  // A new player's map opens with level 1 at the top middle and the path running down to the right.
+  EXPECT_NEAR(places[0]["x"].get<double>(), 240, 2);
+  EXPECT_LT(places[0]["y"], 400) << "window rows count down";
+  EXPECT_GT(places[1]["y"], places[0]["y"]);
+  EXPECT_GT(places[1]["x"], places[0]["x"]);
+  ASSERT_EQ(run.Events("note").size(), 1u);
+  EXPECT_EQ(run.Events("note")[0]["line"], 7) << "level 999 has no entry";
+}
+
 TEST(LevelMapPlay, AWinWithTwoStarsShowsThemOnReturnAndANodeStartsItsLevel) {
   const QuickLevels levels;
   const PlayRun run = RunPlay(kPlay +

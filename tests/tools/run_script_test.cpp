@@ -181,7 +181,7 @@ TEST(PlayScript, EachDialectRefusesTheOthersCommands) {
   ASSERT_EQ(play.errors.size(), 1u);
   EXPECT_EQ(play.errors[0].message,
             "unknown command \"continue\" (press, back, swap, drag, tap, booster, wait, settle, clock, restart, "
-            "avail, answer, dump, pages, read, prefs)");
+            "avail, answer, dump, pages, read, where, prefs)");
   const auto run = ParseScript("press LoginPage/Buttons/Button-Play\n");
   ASSERT_EQ(run.errors.size(), 1u);
   EXPECT_EQ(run.errors[0].message,
