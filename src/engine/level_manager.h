@@ -340,9 +340,14 @@ class LevelManager : public rt::ComponentOf<LevelManager>, public BoardWorld {
   // The block of radius d around the target, row by row, then the four tips one further out
   // (right, left, below, above). Empty for a null target.
   std::vector<Square*> GetSudokuSquares(const Square* target, int32_t d) const;
-  // The square itself, then the diagonals through it (type 0 both, 1 only upper left to lower
-  // right, 2 only lower left to upper right); each way ends after a moving stone.
-  std::vector<Square*> GetCrossSquares(int32_t row, int32_t col, int32_t type) const;
+  // Which diagonals GetCrossSquares walks.
+  enum class Diagonals : int32_t {
+    BOTH = 0,
+    UPPER_LEFT_TO_LOWER_RIGHT = 1,
+    LOWER_LEFT_TO_UPPER_RIGHT = 2,
+  };
+  // The square itself, then the diagonals through it; each way ends after a moving stone.
+  std::vector<Square*> GetCrossSquares(int32_t row, int32_t col, Diagonals type) const;
   // The square itself, its row, then its column.
   std::vector<Square*> GetHorizontalAndVerticalSquares(int32_t row, int32_t col) const;
 

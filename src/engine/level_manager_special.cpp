@@ -180,7 +180,7 @@ void LevelManager::SpecialEliminate(Square* target, EliminateType type, Square* 
     case EliminateType::CROSS_VERTICAL: {
       const bool horizontal = type == EliminateType::CROSS_HORIZONTAL;
       PlaySound(SOUND_TOOL_BOMB_LINE);
-      std::vector<Square*> squares = GetCrossSquares(row, col, 0);
+      std::vector<Square*> squares = GetCrossSquares(row, col, Diagonals::BOTH);
       for (Square* square : horizontal ? GetRowSquares(row, col, false) : GetColSquares(row, col, false)) {
         squares.push_back(square);
       }

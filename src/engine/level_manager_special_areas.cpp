@@ -68,14 +68,14 @@ std::vector<Square*> LevelManager::GetSudokuSquares(const Square* target, int32_
   return squares;
 }
 
-std::vector<Square*> LevelManager::GetCrossSquares(int32_t row, int32_t col, int32_t type) const {
+std::vector<Square*> LevelManager::GetCrossSquares(int32_t row, int32_t col, Diagonals type) const {
   std::vector<Square*> squares;
   if (Square* self = GetSquare(row, col)) squares.push_back(self);
-  if (type == 0 || type == 1) {
+  if (type != Diagonals::LOWER_LEFT_TO_UPPER_RIGHT) {
     Walk(*this, row + 1, col + 1, 1, 1, squares);
     Walk(*this, row - 1, col - 1, -1, -1, squares);
   }
-  if (type == 0 || type == 2) {
+  if (type != Diagonals::UPPER_LEFT_TO_LOWER_RIGHT) {
     Walk(*this, row + 1, col - 1, 1, -1, squares);
     Walk(*this, row - 1, col + 1, -1, 1, squares);
   }

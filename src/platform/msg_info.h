@@ -15,11 +15,10 @@ namespace Tessera {
 struct MsgInfo {
   using Data = std::variant<std::monostate, SDKData, ConsumeData, PayData>;
 
-  int32_t id = 0;  // an SDKID value
-  Data data;       // monostate: a request without payload
+  SDKID id;
+  Data data;  // monostate: a request without payload
 
-  MsgInfo() = default;
-  explicit MsgInfo(SDKID id, Data data = {}) : id(ToInt(id)), data(std::move(data)) {}
+  explicit MsgInfo(SDKID id, Data data = {}) : id(id), data(std::move(data)) {}
 
   bool hasData() const { return !std::holds_alternative<std::monostate>(data); }
 };

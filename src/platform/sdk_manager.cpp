@@ -65,7 +65,7 @@ void SDKManager::CallSDK(const Tessera::MsgInfo& info) {
   try {
     Tessera::INativeBridge& bridge = Tessera::INativeBridge::Get();
     if (!info.hasData()) {
-      bridge.BridgeCall(info.id);
+      bridge.BridgeCall(ToInt(info.id));
       return;
     }
     const std::string json = std::visit(
@@ -77,9 +77,9 @@ void SDKManager::CallSDK(const Tessera::MsgInfo& info) {
           }
         },
         info.data);
-    bridge.BridgeCall(info.id, json);
+    bridge.BridgeCall(ToInt(info.id), json);
   } catch (const std::exception& e) {
-    rt::Debug::LogWarning("SDKManager: request " + std::to_string(info.id) + " not sent: " + e.what());
+    rt::Debug::LogWarning("SDKManager: request " + std::to_string(ToInt(info.id)) + " not sent: " + e.what());
   }
 }
 

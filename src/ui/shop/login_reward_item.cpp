@@ -51,13 +51,13 @@ void LoginRewardItem::SetInfo(const LoginRewardInfo& info) {
   }
 }
 
-void LoginRewardItem::SetState(int32_t state, rt::GameObject* effectGlow, rt::GameObject* glow) {
+void LoginRewardItem::SetState(State state, rt::GameObject* effectGlow, rt::GameObject* glow) {
   state_ = state;
-  Show(gameObject().Find("text"), state == FUTURE);
-  Show(gameObject().Find("got"), state == PAST);
-  Show(gameObject().Find("complete"), state == TODAY);
-  Show(rewardContent(), state != FUTURE);
-  if (state != TODAY) return;
+  Show(gameObject().Find("text"), state == State::FUTURE);
+  Show(gameObject().Find("got"), state == State::PAST);
+  Show(gameObject().Find("complete"), state == State::TODAY);
+  Show(rewardContent(), state != State::FUTURE);
+  if (state != State::TODAY) return;
   Attach(effectGlow, gameObject());
   Attach(glow, gameObject());
 }

@@ -18,18 +18,18 @@ struct LoginRewardInfo;
 
 class LoginRewardItem : public rt::ComponentOf<LoginRewardItem> {
  public:
-  enum State : int32_t { PAST = 0, FUTURE = 1, TODAY = 2 };
+  enum class State : int32_t { PAST = 0, FUTURE = 1, TODAY = 2 };
   static constexpr float particleScale = 50;  // the glow objects' scale on the tile
 
   // The frame, the day label and the reward pictures with their "x{count}" texts.
   void SetInfo(const LoginRewardInfo& info);
   // Shows the tile as a past, future or today's tile; today's takes the glow objects (when given).
-  void SetState(int32_t state, rt::GameObject* effectGlow = nullptr, rt::GameObject* glow = nullptr);
+  void SetState(State state, rt::GameObject* effectGlow = nullptr, rt::GameObject* glow = nullptr);
 
   // The tile's reward display ("reward_content"); null when the template lacks it.
   rt::GameObject* rewardContent() const;
-  int32_t state() const { return state_; }
+  State state() const { return state_; }
 
  private:
-  int32_t state_ = FUTURE;
+  State state_ = State::FUTURE;
 };

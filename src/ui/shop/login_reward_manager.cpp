@@ -53,10 +53,10 @@ void LoginRewardManager::SetIndex(int32_t index) {
   for (size_t k = 0; k < tiles.size(); ++k) {
     const auto at = static_cast<int32_t>(k);
     if (at == currentIndex_) {
-      tiles[k]->SetState(LoginRewardItem::TODAY, ObjectOf(effectGlow_.Get(gameObject())),
+      tiles[k]->SetState(LoginRewardItem::State::TODAY, ObjectOf(effectGlow_.Get(gameObject())),
                          ObjectOf(glow_.Get(gameObject())));
     } else {
-      tiles[k]->SetState(at < currentIndex_ ? LoginRewardItem::PAST : LoginRewardItem::FUTURE);
+      tiles[k]->SetState(at < currentIndex_ ? LoginRewardItem::State::PAST : LoginRewardItem::State::FUTURE);
     }
   }
   ++currentIndex_;

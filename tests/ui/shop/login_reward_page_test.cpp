@@ -33,8 +33,8 @@ class LoginRewardPageTest : public ShopTest {
     game_.Advance(0.5f);
     return *page;
   }
-  static std::vector<int> States(const LoginRewardPage& page) {
-    std::vector<int> states;
+  static std::vector<LoginRewardItem::State> States(const LoginRewardPage& page) {
+    std::vector<LoginRewardItem::State> states;
     for (const LoginRewardItem* tile : page.manager()->rewardItems()) states.push_back(tile->state());
     return states;
   }
@@ -48,13 +48,14 @@ class LoginRewardPageTest : public ShopTest {
 TEST_F(LoginRewardPageTest, TodaysTileFollowsTheStreakAndWrapsAfterTheLastRung) {
   struct Case {
     int day;
-    std::vector<int> states;
+    std::vector<LoginRewardItem::State> states;
   };
+  using enum LoginRewardItem::State;
   const std::vector<Case> cases = {
-      {1, {2, 1, 1, 1, 1, 1, 1}},
-      {3, {0, 0, 2, 1, 1, 1, 1}},
-      {7, {0, 0, 0, 0, 0, 0, 2}},
-      {8, {2, 1, 1, 1, 1, 1, 1}},  // a seven-rung ladder starts again
+      {1, {TODAY, FUTURE, FUTURE, FUTURE, FUTURE, FUTURE, FUTURE}},
+      {3, {PAST, PAST, TODAY, FUTURE, FUTURE, FUTURE, FUTURE}},
+      {7, {PAST, PAST, PAST, PAST, PAST, PAST, TODAY}},
+      {8, {TODAY, FUTURE, FUTURE, FUTURE, FUTURE, FUTURE, FUTURE}},  // a seven-rung ladder starts again
   };
   for (const Case& c : cases) {
     LoginRewardPage& page = Open(c.day);
