@@ -20,7 +20,8 @@ MIDDLE = {
     'v': {'id': 10}, 'E': {'id': 11}, 'G': {'id': 13}, 'F': {'id': 19},
 }
 FLOOR = {'i': {'id': 9}, 'I': {'id': 9, 'hp': 2}}
-COVER = {'L': {'id': 5}, 'o': {'id': 6}, 'O': {'id': 6, 'hp': 2}, 'P': {'id': 6, 'hp': 3}}
+LOCK = 5
+COVER = {'L': {'id': LOCK}, 'o': {'id': 6}, 'O': {'id': 6, 'hp': 2}, 'P': {'id': 6, 'hp': 3}}
 RANDOM = {'id': 0, 'color': -1}
 COLOURED = {0, 1, 2, 7, 15, 16, 17}   # items whose colour can line up
 
@@ -92,10 +93,11 @@ def check_no_start_line(number, colours, rows, cols):
                 raise ValueError('level %d: the piece at (%d, %d) may start a line' % (number, r, c))
 
 
-def check_fences_let_pieces_in(number, entry, cells, rows, cols):
-    """A cell whose top border a fence closes is refilled only by a piece sliding in from an upper corner
-    whose own bottom is open: with none, every piece cleared there leaves a hole for the rest of the level."""
-    closed = set()
+def check_pieces_can_fall_in(number, entry, cells, cover, rows, cols):
+    """A locked piece does not fall and a fence stops falls across it, so the cell under either fills
+    only by a piece sliding in from an upper corner that is open below. Without one, every piece cleared
+    there leaves a hole (for as long as the lock holds, or for the rest of the level under a fence)."""
+    closed = {(i // cols, i % cols) for i, record in enumerate(cover) if record is not None and record['id'] == LOCK}
     for item in entry.get('outItems', []):
         r, c, side = item['row'], item['col'], item['direction']
         if side == 1:
@@ -107,10 +109,10 @@ def check_fences_let_pieces_in(number, entry, cells, rows, cols):
         return 0 <= r < rows and 0 <= c < cols and cells[r * cols + c]
 
     for r, c in sorted(closed):
-        if not exists(r + 1, c):
+        if not exists(r + 1, c) or (r + 1, c) in closed:
             continue
         if not any(exists(r, cc) and (r, cc) not in closed for cc in (c - 1, c + 1)):
-            raise ValueError('level %d: nothing can fall into (%d, %d) under its fence' % (number, r + 1, c))
+            raise ValueError('level %d: nothing can fall into (%d, %d) under its lock or fence' % (number, r + 1, c))
 
 
 def level_json(number, entry):
@@ -127,7 +129,7 @@ def level_json(number, entry):
         elif cover[i] is not None and middle[i] is None:
             raise ValueError('level %d: a cover without a piece under it at index %d' % (number, i))
     check_no_start_line(number, start_colours(middle, cells), rows, cols)
-    check_fences_let_pieces_in(number, entry, cells, rows, cols)
+    check_pieces_can_fall_in(number, entry, cells, cover, rows, cols)
 
     level = {
         'level': number,

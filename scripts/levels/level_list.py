@@ -14,6 +14,9 @@ COLOUR, COLUMN_STRIPE, STONE, STONE5, SWEEP_STONE, LOCK, OIL, ICE, VIRUS = 0, 2,
 GIFT, CROWN, BUBBLE, PLUS5, COUNTDOWN, HARD_STONE, FARM = 11, 13, 15, 16, 17, 18, 19
 ALL = None
 R9 = range(9)
+# A locked row with a gap every third cell: locked pieces do not fall, so the cells under the row fill
+# only from an open corner above them.
+LOCK_ROW = [0, 2, 3, 5, 6, 8]
 
 
 def bottom_exits(board):
@@ -31,7 +34,7 @@ def level(number, **entry):
 # --- 13-18: many-layer stones, shapes, fences ---------------------------------------------------------------
 
 level(13, mechanic='many-layer stones (tutorial)', purpose='big stones take up to five hits; a line beside one breaks a layer',
-      board=guided_board({cell: 'R' for cell in BELOW} | {(6, 3): 'R'}, seed=13),
+      board=guided_board({cell: 'q' for cell in BELOW} | {(6, 3): 'q'}, seed=13),
       goals=[(STONE5, 0, ALL)],
       guideDataList=guided_step('guide_stone_layers', 'text_stone_layers', BELOW))
 
@@ -190,8 +193,8 @@ level(40, mechanic='road and gifts', purpose='gifts ride a road before they can 
 
 level(41, mechanic='locked virus', purpose='viruses under locks in the middle band',
       hard=True,
-      board=paint(full(9, 9), [(4, 1), (4, 4), (4, 7)], 'v'),
-      cover=only(full(9, 9), row_cells(3, R9) + row_cells(5, R9), 'L'),
+      board=paint(full(9, 9), [(4, 0), (4, 2), (4, 6), (4, 8)], 'v'),
+      cover=only(full(9, 9), [(r, c) for r in (2, 3, 5, 6) for c in LOCK_ROW], 'L'),
       goals=[(VIRUS, 0, ALL), (LOCK, 0, ALL)])
 
 level(42, mechanic='fenced lanes', purpose='fences split the board into three lanes',
@@ -227,7 +230,7 @@ level(46, mechanic='countdowns and a road', purpose='countdowns ride a road: mat
 level(47, mechanic='hard stones and locks', purpose='hard stones over locked pieces',
       hard=True,
       board=paint(full(9, 9), [(6, 1), (6, 4), (6, 7), (4, 2), (4, 6)], 'H'),
-      cover=only(full(9, 9), row_cells(7, R9), 'L'),
+      cover=only(full(9, 9), row_cells(7, LOCK_ROW), 'L'),
       goals=[(HARD_STONE, 0, ALL), (LOCK, 0, ALL)])
 
 level(48, mechanic='bubbles and ice', purpose='bubbles over a floor of ice',
@@ -299,7 +302,7 @@ level(59, mechanic='virus and hard stones', purpose='hard stones shelter the vir
 
 level(60, mechanic='hourglass and locks', purpose='the waist of an hourglass is locked',
       board=hourglass(9),
-      cover=only(hourglass(9), [(r, c) for r in (3, 4, 5) for c in R9 if hourglass(9)[r][c] == '.'], 'L'),
+      cover=only(hourglass(9), [(r, c) for r in (3, 4, 5) for c in (2, 4, 6)], 'L'),
       goals=[(LOCK, 0, ALL), (COLOUR, 2, 20)])
 
 # --- 61-96: everything together, in harder forms --------------------------------------------------------------
@@ -419,8 +422,8 @@ level(83, mechanic='thick stones and virus', purpose='viruses spread around thic
       board=paint(paint(full(9, 9), row_cells(5, [0, 2, 4, 6, 8]), 'Q'), row_cells(8, [0, 4, 8]), 'v'),
       goals=[(STONE5, 0, ALL), (VIRUS, 0, ALL), (COLOUR, 1, 30)])
 
-level(84, mechanic='locks and extra moves', purpose='a full locked band; +5 pieces help',
-      board=full(9, 9), cover=only(full(9, 9), row_cells(4, R9) + row_cells(6, R9) + row_cells(8, R9), 'L'),
+level(84, mechanic='locks and extra moves', purpose='three locked bands; +5 pieces help',
+      board=full(9, 9), cover=only(full(9, 9), row_cells(4, LOCK_ROW) + row_cells(6, LOCK_ROW) + row_cells(8, R9), 'L'),
       defaultGenList=drop(PLUS5, [0], 1),
       goals=[(LOCK, 0, ALL), (COLOUR, 3, 30)])
 
@@ -475,7 +478,7 @@ level(94, mechanic='thick stones and farm', purpose='a farm behind thick stones'
 level(95, mechanic='everything at once', purpose='ice, locks and stones on one board',
       board=paint(full(9, 9), row_cells(4, [0, 2, 4, 6, 8]), 'S'),
       floor=only(full(9, 9), row_cells(7, R9) + row_cells(8, R9), 'I'),
-      cover=only(full(9, 9), row_cells(6, R9), 'L'),
+      cover=only(full(9, 9), row_cells(6, LOCK_ROW), 'L'),
       goals=[(ICE, 0, ALL), (LOCK, 0, ALL), (STONE, 0, ALL)])
 
 level(96, mechanic='the last level: crowns and virus', purpose='bring two crowns home while the virus spreads',
