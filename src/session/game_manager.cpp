@@ -7,6 +7,7 @@
 #include "app/global_delegate.h"
 #include "app/noti_const.h"
 #include "app/sound_manager.h"
+#include "app/world_owned.h"
 #include "effects/camera_shake.h"
 #include "engine/game_data.h"
 #include "engine/level_manager.h"
@@ -44,8 +45,10 @@ constexpr std::string_view kNewcomerPage = "NewComerPackagePage";
 
 }  // namespace
 
+ProgramDefinition& GameManager::definition() { return OwnedByWorld<GameManager, ProgramDefinition>(); }
+
 void GameManager::Init() {
-  launch_ = definition;
+  launch_ = definition();
   InitScript::Init();
   // "GameManager" is a root of the one scene the game has, so it lives as long as the program.
   rt::Tweens::SetCapacity(kTweenCapacity, kSequenceCapacity);

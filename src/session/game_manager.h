@@ -37,8 +37,8 @@ class GameManager final : public rt::ComponentOf<GameManager, Manager> {
   static constexpr std::string_view CLICK_SOUND = "Sounds/sound_button_clicked";
   static constexpr std::string_view PAGE_SOUND = "Sounds/sound_throw";
 
-  // What the next start-up is asked to do; the program sets it before it starts up.
-  static inline ProgramDefinition definition;
+  // What this world's start-up is asked to do; the program sets it before it starts up.
+  static ProgramDefinition& definition();
 
 
   void Init();

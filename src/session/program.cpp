@@ -47,7 +47,7 @@ Program::Program(ProgramDefinition definition, const std::function<void()>& befo
   Bramble::UI::RegisterWidgetComponents(rt::ComponentRegistry::Shared());
   Bramble::UI::RegisterScreenComponents(rt::ComponentRegistry::Shared());
 
-  GameManager::definition = definition_;
+  GameManager::definition() = definition_;
   AppFacade::SetStartUpCommand<StartUpCommand>();
   if (beforeStartUp) beforeStartUp();
   FirstScene::Build();
@@ -57,11 +57,11 @@ Program::~Program() {
   if (rt::App* app = rt::App::TryCurrent()) {
     app->scene().Clear();
     app->Get<rt::Audio>().StopMusic();
+    GameManager::definition() = {};
   }
   ForgetEarlierPrograms();
   AppFacade::Uninstall();
   ResetProgressState();
-  GameManager::definition = {};
 }
 
 bool Program::Ready() const {

@@ -55,7 +55,7 @@ class PlatformTest : public ::testing::Test {
   static constexpr rt::LocalDateTime kToday{.year = 2024, .month = 3, .day = 12, .hour = 10};
 
   PlatformTest() {
-    ResetShell();
+    Tessera::ResetProgressState();
     rt::Clock::Get().SetFixed(kToday);
     AppFacade::Instance().AddManager<SDKManager>(ManagerName::SDKManager);
     manager = AppFacade::Instance().GetManager<SDKManager>(ManagerName::SDKManager);
@@ -63,12 +63,7 @@ class PlatformTest : public ::testing::Test {
                     "REMOVE_ADS", "BUY_HOTSALE_COMPLETE", "BUY_REMOVE_COMPLETE"});
     SDKManager::OnShowReceivedItems() = [this] { journal.names.emplace_back(Journal::kReceivedItems); };
   }
-  ~PlatformTest() override { ResetShell(); }
-
-  static void ResetShell() {
-    Tessera::ResetProgressState();
-    SDKManager::OnShowReceivedItems().Clear();
-  }
+  ~PlatformTest() override { Tessera::ResetProgressState(); }
 
   // A callback as the native layer sends it, delivered by the next frame.
   void Deliver(std::string jsonString) {

@@ -57,11 +57,7 @@ class GiftJournal final : public IView {
 
 class StartGameCommandTest : public ScreensTest {
  protected:
-  StartGameCommandTest() {
-    StartGameCommand::Register();
-    StartGameCommand::OnShowGiftPage().Clear();
-  }
-  ~StartGameCommandTest() override { StartGameCommand::OnShowGiftPage().Clear(); }
+  StartGameCommandTest() { StartGameCommand::Register(); }
 
   static void Start(std::any body) { AppFacade::Instance().SendMessageCommand(NotiConst::START_GAME, std::move(body)); }
   std::vector<int32_t> LevelsReported() const {
