@@ -70,6 +70,7 @@ void Controller::RegisterViewNames(IView& view, const std::vector<std::string_vi
       entry->names.emplace_back(name);
     }
   }
+  receivers_.clear();
 }
 
 void Controller::RemoveViewNames(IView& view, const std::vector<std::string_view>& names) {
@@ -79,6 +80,7 @@ void Controller::RemoveViewNames(IView& view, const std::vector<std::string_view
   std::erase_if(entry->names, [&](const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
   });
+  receivers_.clear();
 }
 
 void Controller::ForgetView(IView& view) {
@@ -89,6 +91,18 @@ void Controller::RemoveView(IView& view) {
   const std::lock_guard guard(lock_);
   std::erase_if(viewCmdMap_, [&](const ViewEntry& entry) { return entry.view == &view; });
   view.controller_ = nullptr;
+  receivers_.clear();
+}
+
+const std::vector<Controller::Receiver>& Controller::ReceiversOf(std::string_view name) {
+  if (auto known = receivers_.find(name); known != receivers_.end()) return known->second;
+  std::vector<Receiver> listening;
+  for (const ViewEntry& entry : viewCmdMap_) {
+    if (std::find(entry.names.begin(), entry.names.end(), name) != entry.names.end()) {
+      listening.push_back({entry.view, entry.serial});
+    }
+  }
+  return receivers_.emplace(std::string(name), std::move(listening)).first->second;
 }
 
 bool Controller::IsLive(const Receiver& receiver) const {
@@ -113,11 +127,7 @@ void Controller::ExecuteCommand(const IMessage& message) {
     if (auto found = commandMap_.find(message.Name()); found != commandMap_.end()) {
       create = found->second;
     } else {
-      for (const ViewEntry& entry : viewCmdMap_) {
-        if (std::find(entry.names.begin(), entry.names.end(), message.Name()) != entry.names.end()) {
-          receivers.push_back({entry.view, entry.serial});
-        }
-      }
+      receivers = ReceiversOf(message.Name());
     }
   }
 

@@ -103,11 +103,15 @@ class Controller {
   void RemoveView(IView& view);
   bool IsLive(const Receiver& receiver) const;
   ViewEntry* FindEntry(const IView& view);
+  // The views listening to `name`, in registration order. Remembered per name until the views or
+  // their names change: a big clear sends hundreds of messages in one frame.
+  const std::vector<Receiver>& ReceiversOf(std::string_view name);
 
   Observer observer_;
   mutable std::mutex lock_;  // held while receivers are looked up, never while one runs
   std::map<std::string, CommandFactory, std::less<>> commandMap_;
   std::vector<ViewEntry> viewCmdMap_;  // registration order
+  std::map<std::string, std::vector<Receiver>, std::less<>> receivers_;  // cache of ReceiversOf
   uint64_t nextSerial_ = 1;
   int delivering_ = 0;  // depth of nested dispatches
 };

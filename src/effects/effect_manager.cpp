@@ -102,7 +102,7 @@ bool EffectManager::EnsurePools() {
       const rt::GameObject* loaded = effect.Get();
       if (loaded == nullptr) continue;
       pools->CreatePool(loaded->name(), 0, CRASH_EFFECT_LIMIT, *loaded);
-      if (plain) warm_.push_back(loaded->name());
+      if (plain) warm_.push_back({loaded->name(), WARM_BURSTS});
     }
   }
   for (const PooledEffect& effect : POOLED_EFFECTS) {
@@ -113,7 +113,8 @@ bool EffectManager::EnsurePools() {
     // A chain of bombs or stripes plays theirs by the board-full too; they fill after the plain
     // pieces' bursts (the last in the list fills first).
     if (effect.name == EffectName::BOMB || effect.name == EffectName::STRIPE) {
-      warm_.emplace(warm_.begin(), effect.name);
+      const int32_t idle = effect.name == EffectName::BOMB ? WARM_BOMB_BLASTS : WARM_BURSTS;
+      warm_.insert(warm_.begin(), WarmPool{std::string(effect.name), idle});
     }
   }
   poolsMade_ = true;
@@ -145,13 +146,13 @@ void EffectManager::WarmPools() {
   if (pools == nullptr) return;
   int32_t budget = WARM_COPIES_PER_FRAME;
   while (budget > 0 && !warming_.empty()) {
-    const std::string& pool = warming_.back();
-    const int32_t copies = std::min(budget, WARM_BURSTS - static_cast<int32_t>(pools->IdleCount(pool)));
+    const WarmPool& pool = warming_.back();
+    const int32_t copies = std::min(budget, pool.idle - static_cast<int32_t>(pools->IdleCount(pool.name)));
     if (copies <= 0) {
       warming_.pop_back();
       continue;
     }
-    pools->Fill(pool, copies);
+    pools->Fill(pool.name, copies);
     budget -= copies;
   }
 }

@@ -56,6 +56,9 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   // stripe effects (a chain plays dozens) are filled ahead of need, a few copies a frame, to this many
   // idle copies each. Only those: every idle copy costs each frame a little.
   static constexpr int32_t WARM_BURSTS = 24;
+  // The bomb's blast effect fills further: a 9 x 9 board's densest chain (a bomb on every other cell)
+  // sets off 41 in one frame.
+  static constexpr int32_t WARM_BOMB_BLASTS = 41;
   static constexpr int32_t WARM_COPIES_PER_FRAME = 4;
   static constexpr std::string_view SOUND_LIGHTING = "Sounds/sound_lighting";
   static constexpr std::string_view SOUND_CLEAR_EGG = "Sounds/sound_clear_egg";
@@ -128,8 +131,12 @@ class EffectManager : public rt::ComponentOf<EffectManager, Manager> {
   std::vector<EffectInfo> m_Releaselist;
   std::vector<EffectInfo> m_rmList;
   mutable std::mutex m_ReleaseLock;  // guards m_Releaselist; never held while a callback runs
-  std::vector<std::string> warm_;     // the pools WarmUp fills, the last first
-  std::vector<std::string> warming_;  // of those, the ones still filling
+  struct WarmPool {
+    std::string name;
+    int32_t idle = 0;  // copies to have ready
+  };
+  std::vector<WarmPool> warm_;     // the pools WarmUp fills, the last first
+  std::vector<WarmPool> warming_;  // of those, the ones still filling
   bool poolsMade_ = false;
   bool reportedNoPools_ = false;
 };

@@ -90,6 +90,24 @@ TEST_F(ControllerTest, ANameRegisteredTwiceIsDeliveredOnceAndRemovalSilencesIt) 
   EXPECT_EQ(g_journal, (Journal{"view COINS_CHANGE"}));
 }
 
+TEST_F(ControllerTest, ListenersThatComeAndGoBetweenTwoMessagesAreHeardFromTheNextOne) {
+  auto first = std::make_unique<ListeningView>(Note("first"));
+  ListeningView second(Note("second"));
+  ListeningView third(Note("third"));
+  controller.RegisterViewCommand(second, {NotiConst::ON_BACK_PRESS});
+  controller.RegisterViewCommand(*first, {NotiConst::COINS_CHANGE});
+  facade.SendMessageCommand(NotiConst::COINS_CHANGE);
+
+  controller.RegisterViewCommand(second, {NotiConst::COINS_CHANGE});  // keeps its place before first
+  controller.RegisterViewCommand(third, {NotiConst::COINS_CHANGE});
+  facade.SendMessageCommand(NotiConst::COINS_CHANGE);
+  first.reset();
+  facade.SendMessageCommand(NotiConst::COINS_CHANGE);
+
+  EXPECT_EQ(g_journal, (Journal{"first COINS_CHANGE", "second COINS_CHANGE", "first COINS_CHANGE",
+                                "third COINS_CHANGE", "second COINS_CHANGE", "third COINS_CHANGE"}));
+}
+
 TEST_F(ControllerTest, EveryMessageRunsAFreshCommandWithItsBody) {
   facade.RegisterMultiCommand<RecordingCommand>({NotiConst::START_GAME, NotiConst::DISPATCH_MESSAGE});
 

@@ -89,7 +89,8 @@ TEST_F(EffectManagerTest, WarmingUpFillsThePoolsAFewCopiesAFrameBeforeTheyAreNee
       EXPECT_EQ(pools->IdleCount(pool), size_t{EffectManager::WARM_BURSTS}) << pool;
     }
   }
-  EXPECT_EQ(pools->IdleCount(EffectName::BOMB), size_t{EffectManager::WARM_BURSTS});
+  EXPECT_EQ(pools->IdleCount(EffectName::STRIPE), size_t{EffectManager::WARM_BURSTS});
+  EXPECT_EQ(pools->IdleCount(EffectName::BOMB), size_t{EffectManager::WARM_BOMB_BLASTS}) << "a chain's worth";
   EXPECT_EQ(pools->IdleCount(EffectName::SAME_02), 0u) << "effects that come a few at a time are not filled";
   effects->PlayParticle(BaseItemData{ITEM_ID::MATCH_ITEM, 0, 0}, {1, 2, 0});
   EXPECT_EQ(pools->IdleCount("effect_piece_0"), size_t{EffectManager::WARM_BURSTS} - 1);

@@ -177,9 +177,10 @@ void GamePlayPage::ResetGoals(const Tessera::LevelData& level) {
   // Pieces still flying belong to the game before: they go, and none of them counts any more.
   ++game_;
   for (const rt::Ref<rt::GameObject>& piece : flyingPieces_) {
-    if (rt::GameObject* live = piece.Get()) rt::Destroy(live);
+    if (rt::GameObject* live = piece.Get(); live != nullptr && live->activeSelf()) rt::Destroy(live);
   }
   flyingPieces_.clear();
+  MakeCollectPiecesAhead();
 
   const std::vector<Tessera::CollectData>& goals = level.targetList;
   for (size_t i = 0; i < TARGET_SLOTS; ++i) {

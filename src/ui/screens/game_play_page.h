@@ -56,6 +56,9 @@ class GamePlayPage final : public PageOf<GamePlayPage> {
   static constexpr float BANNER_START_Y = 70;
   static constexpr float BANNER_NO_ADS_Y = 12;
   static constexpr rt::Vec2 COLLECT_PIECE_SIZE{58, 58};
+  // Goal pieces made ahead, hidden, when a game begins: the biggest clears launch about this many in
+  // one frame.
+  static constexpr size_t READY_COLLECT_PIECES = 24;
 
   GamePlayPage();
 
@@ -125,6 +128,10 @@ class GamePlayPage final : public PageOf<GamePlayPage> {
 
   void OnItemDestroy(const Tessera::Item& item);
   void LaunchCollectPiece(size_t slot, const Tessera::Item& item);
+  // A landed piece (hidden since) moved under the slot, or a new one; null without the template.
+  rt::GameObject* TakeCollectPiece(rt::GameObject& slot);
+  void LandCollectPiece(rt::GameObject& piece);
+  void MakeCollectPiecesAhead();
   void OnCollectArrived(size_t slot, uint64_t game);
   void MarkGoalDone(size_t slot);
 
@@ -157,6 +164,7 @@ class GamePlayPage final : public PageOf<GamePlayPage> {
   // Counts the resets: a piece still flying from an earlier game lands without counting.
   uint64_t game_ = 0;
   std::vector<rt::Ref<rt::GameObject>> flyingPieces_;
+  std::vector<rt::Ref<rt::GameObject>> landedPieces_;  // hidden, for the next flights
 };
 
 }  // namespace Bramble::UI

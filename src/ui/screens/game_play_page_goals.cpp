@@ -39,8 +39,10 @@ void GamePlayPage::OnItemDestroy(const Tessera::Item& item) {
 void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
   GoalSlot& goal = slots_[slot];
   rt::RectTransform* slotRect = goal.trans.Get();
-  const rt::GameObject* prefab = rt::Prefabs::Load(COLLECT_TARGET);
-  if (slotRect == nullptr || prefab == nullptr) return;
+  if (slotRect == nullptr) return;
+  rt::GameObject* taken = TakeCollectPiece(slotRect->gameObject());
+  if (taken == nullptr) return;
+  rt::GameObject& piece = *taken;
 
   // From the piece's place on the board, through the screen, into the slot's space.
   const rt::Vec2 screen = rt::RectTransformUtility::WorldToScreenPoint(rt::Camera::main(), item.transform().position());
@@ -48,7 +50,6 @@ void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
       rt::RectTransformUtility::ScreenPointToLocalPointInRectangle(*slotRect, screen, BRUIRoot::Instance().uiCamera());
   const rt::Vec2 start = local.value_or(rt::Vec2{});
 
-  rt::GameObject& piece = rt::Instantiate(*prefab, &slotRect->gameObject());
   if (rt::Image* image = piece.GetComponent<rt::Image>()) image->sprite = item.GetCurrentSprite();
   rt::RectTransform& pieceRect = rt::RectTransform::Require(piece);
   piece.transform().SetLocalPosition({start.x, start.y, 0});
@@ -57,38 +58,73 @@ void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
   pieceRect.SetSizeDelta(COLLECT_PIECE_SIZE);
 
   // The slot's picture, in the anchored space of the piece.
-  rt::Vec2 end = pieceRect.anchoredPosition();
+  const rt::Vec2 from = pieceRect.anchoredPosition();
+  rt::Vec2 end = from;
   if (rt::Image* image = goal.image.Get()) {
     const rt::Vec3 target = image->transform().localPosition();
     end = end + rt::Vec2{target.x - start.x, target.y - start.y};
   }
-  const rt::Vec2 from = pieceRect.anchoredPosition();
 
-  rt::Tweens::Scale(piece.transform(), 0.9f, FLIGHT_TIME);
-  Tessera::BezierMove& mover = piece.AddComponent<Tessera::BezierMove>();
+  rt::Tween shrink = rt::Tweens::Scale(piece.transform(), 0.9f, FLIGHT_TIME);
+  Tessera::BezierMove* mover = piece.GetComponent<Tessera::BezierMove>();
+  if (mover == nullptr) mover = &piece.AddComponent<Tessera::BezierMove>();
   const rt::Ref<rt::GameObject> flying(&piece);
   const uint64_t game = game_;
-  mover.Set(rt::Vec3{from.x, from.y, 0}, rt::Vec3{end.x, end.y, 0}, FLIGHT_TIME, static_cast<int32_t>(slot),
-            [this, slot, flying, game] {
-              if (rt::GameObject* landed = flying.Get()) rt::Destroy(landed);
-              OnCollectArrived(slot, game);
-            });
-  mover.Play();
+  mover->Set(rt::Vec3{from.x, from.y, 0}, rt::Vec3{end.x, end.y, 0}, FLIGHT_TIME, static_cast<int32_t>(slot),
+             [this, slot, flying, game, shrink]() mutable {
+               // Nothing of this flight may reach the piece's next one.
+               shrink.Kill(true);
+               if (rt::GameObject* landed = flying.Get()) LandCollectPiece(*landed);
+               OnCollectArrived(slot, game);
+             });
+  mover->ReStart();
   flyingPieces_.push_back(flying);
 }
 
-bool GamePlayPage::GoalPiecesFlying() const {
-  return std::any_of(flyingPieces_.begin(), flyingPieces_.end(), [](const rt::Ref<rt::GameObject>& piece) {
-    const rt::GameObject* live = piece.Get();
-    return live != nullptr && !live->IsDestroying();
-  });
+rt::GameObject* GamePlayPage::TakeCollectPiece(rt::GameObject& slot) {
+  while (!landedPieces_.empty()) {
+    rt::GameObject* piece = landedPieces_.back().Get();
+    landedPieces_.pop_back();
+    if (piece == nullptr || piece->IsDestroying()) continue;
+    if (piece->parent() != &slot) piece->SetParent(&slot, false);
+    piece->SetActive(true);
+    return piece;
+  }
+  const rt::GameObject* prefab = rt::Prefabs::Load(COLLECT_TARGET);
+  return prefab != nullptr ? &rt::Instantiate(*prefab, &slot) : nullptr;
 }
 
+void GamePlayPage::LandCollectPiece(rt::GameObject& piece) {
+  piece.SetActive(false);
+  landedPieces_.emplace_back(&piece);
+}
+
+void GamePlayPage::MakeCollectPiecesAhead() {
+  rt::RectTransform* slot = slots_[0].trans.Get();
+  const rt::GameObject* prefab = rt::Prefabs::Load(COLLECT_TARGET);
+  if (slot == nullptr || prefab == nullptr) return;
+  std::erase_if(landedPieces_, [](const rt::Ref<rt::GameObject>& piece) { return !piece.IsValid(); });
+  while (landedPieces_.size() < READY_COLLECT_PIECES) {
+    rt::GameObject& piece = rt::Instantiate(*prefab, &slot->gameObject());
+    piece.AddComponent<Tessera::BezierMove>();
+    LandCollectPiece(piece);
+  }
+}
+
+namespace {
+
+// Landed pieces are hidden, not destroyed: they wait for the next flight.
+bool InFlight(const rt::Ref<rt::GameObject>& piece) {
+  const rt::GameObject* live = piece.Get();
+  return live != nullptr && !live->IsDestroying() && live->activeSelf();
+}
+
+}  // namespace
+
+bool GamePlayPage::GoalPiecesFlying() const { return std::any_of(flyingPieces_.begin(), flyingPieces_.end(), InFlight); }
+
 void GamePlayPage::OnCollectArrived(size_t slot, uint64_t game) {
-  std::erase_if(flyingPieces_, [](const rt::Ref<rt::GameObject>& piece) {
-    const rt::GameObject* live = piece.Get();
-    return live == nullptr || live->IsDestroying();
-  });
+  std::erase_if(flyingPieces_, [](const rt::Ref<rt::GameObject>& piece) { return !InFlight(piece); });
   if (game != game_) return;
   int32_t& shown = targetCount_[slot];
   --shown;

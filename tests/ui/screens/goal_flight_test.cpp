@@ -10,6 +10,7 @@
 #include "board/item.h"
 #include "board/item_factory.h"
 #include "engine/game_data.h"
+#include "runtime/core/object.h"
 #include "runtime/render/animation.h"
 #include "runtime/ui/image.h"
 #include "runtime/ui/rect_transform.h"
@@ -36,17 +37,28 @@ class GoalFlightTest : public ScreensTest {
     game_.Advance(0.8f);  // slid in
     return hud;
   }
-  // A piece on the board, destroyed: what the items send.
-  Item& Destroy(ITEM_ID id, int32_t color, rt::Vec3 where = {0.5f, -0.5f, 0}) {
+  static Item& Make(ITEM_ID id, int32_t color, rt::Vec3 where = {0.5f, -0.5f, 0}) {
     Item* item = ItemFactory::Instance().CreateItem(std::make_shared<BaseItemData>(id, color, 1));
     if (item == nullptr) throw std::runtime_error("no item template");
     item->transform().SetPosition(where);
-    AppFacade::Instance().SendMessageCommand(NotiConst::ITEM_DESTROY, item);
     return *item;
   }
+  // What the items send when one is destroyed.
+  static void Send(Item& item) { AppFacade::Instance().SendMessageCommand(NotiConst::ITEM_DESTROY, &item); }
+  // A piece on the board, destroyed.
+  static Item& Destroy(ITEM_ID id, int32_t color, rt::Vec3 where = {0.5f, -0.5f, 0}) {
+    Item& item = Make(id, color, where);
+    Send(item);
+    return item;
+  }
   static std::vector<int32_t>& Counters() { return LevelManager::Instance().gameData->targetCount; }
+  // Pieces on their way into slot k, beside its "image", "anim", "Text" and "Right" (landed pieces
+  // wait hidden for their next flight).
   static size_t Flying(const GamePlayPage& hud, int k) {
-    return At(hud, Slot(k)).childCount() - 4;  // beside "image", "anim", "Text" and "Right"
+    const rt::GameObject& slot = At(hud, Slot(k));
+    size_t flying = 0;
+    for (size_t i = 4; i < slot.childCount(); ++i) flying += slot.GetChild(i).activeSelf() ? 1 : 0;
+    return flying;
   }
 };
 
@@ -56,7 +68,7 @@ TEST_F(GoalFlightTest, GameCounterDropsAtOnceAndTheShownCountWhenThePieceLands) 
   EXPECT_EQ(Counters(), (std::vector<int32_t>{4, 2}));
   EXPECT_EQ(TextAt(hud, Slot(2, "Text")), "3");
   ASSERT_EQ(Flying(hud, 2), 1u);
-  const rt::GameObject& flying = At(hud, Slot(2)).GetChild(4);
+  const rt::GameObject& flying = At(hud, Slot(2)).GetChild(At(hud, Slot(2)).childCount() - 1);
   EXPECT_EQ(flying.GetComponent<rt::Image>()->sprite, piece.GetCurrentSprite());
   EXPECT_EQ(flying.GetComponent<rt::RectTransform>()->sizeDelta(), GamePlayPage::COLLECT_PIECE_SIZE);
 
@@ -87,6 +99,26 @@ TEST_F(GoalFlightTest, PiecesDestroyedTogetherLandOneByOne) {
       },
       2);
   EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
+}
+
+TEST_F(GoalFlightTest, ABigClearsPiecesFlyWithoutMakingAnyAndLandedOnesFlyAgain) {
+  GamePlayPage& hud = ShowHud({{0, 1, 40}});
+  std::vector<Item*> pieces;
+  for (size_t i = 0; i < GamePlayPage::READY_COLLECT_PIECES + 4; ++i) pieces.push_back(&Make(ITEM_ID::MATCH_ITEM, 1));
+  const uint32_t objects = rt::LiveObjectCount();
+  for (size_t i = 0; i < GamePlayPage::READY_COLLECT_PIECES; ++i) Send(*pieces[i]);
+  EXPECT_EQ(Flying(hud, 1), GamePlayPage::READY_COLLECT_PIECES);
+  EXPECT_EQ(rt::LiveObjectCount(), objects) << "the pieces made as the game began fly";
+
+  game_.Advance(kLanded);
+  EXPECT_EQ(Flying(hud, 1), 0u);
+  for (size_t i = GamePlayPage::READY_COLLECT_PIECES; i < pieces.size(); ++i) Send(*pieces[i]);
+  EXPECT_EQ(Flying(hud, 1), 4u);
+  EXPECT_EQ(rt::LiveObjectCount(), objects) << "landed pieces fly again";
+  const rt::GameObject& again = At(hud, Slot(1)).GetChild(At(hud, Slot(1)).childCount() - 1);
+  EXPECT_EQ(again.transform().localScale().x, 1.0f) << "each flight starts at full size";
+  game_.Advance(kLanded);
+  EXPECT_EQ(TextAt(hud, Slot(1, "Text")), std::to_string(40 - pieces.size()));
 }
 
 TEST_F(GoalFlightTest, TheLastPieceLandingTicksTheGoal) {
