@@ -233,6 +233,15 @@ class ProgramDriver final : public ScriptRunner {
     return true;
   }
 
+  // Where the middle of the path's object is on the screen; none, after a note (that ends in
+  // `then`), when the object is not on the screen's canvas.
+  std::optional<rt::Vec2> CentreOnCanvas(const ScriptCommand& command, const rt::GameObject& object,
+                                         std::string_view then) {
+    const std::optional<rt::Vec2> centre = ScreenCentreOf(object);
+    if (!centre) Note(command, fmt::format("{} is not on the screen's canvas{}", QuotedText(command.text), then));
+    return centre;
+  }
+
   bool Press(const ScriptCommand& command) {
     PathTarget target = ResolvePath(command.text);
     // A quick finger touches where the child is now.
@@ -242,11 +251,8 @@ class ProgramDriver final : public ScriptRunner {
                                              : fmt::format("{} is not showing; skipped", QuotedText(command.text)));
       return true;
     }
-    const std::optional<rt::Vec2> centre = ScreenCentreOf(*target.object);
-    if (!centre) {
-      Note(command, fmt::format("{} is not on the screen's canvas; skipped", QuotedText(command.text)));
-      return true;
-    }
+    const std::optional<rt::Vec2> centre = CentreOnCanvas(command, *target.object, "; skipped");
+    if (!centre) return true;
     // A finger cannot touch what lies beyond the screen's edge.
     const rt::Vec2 screen = headless_->options().screenSize;
     if (centre->x < 0 || centre->y < 0 || centre->x >= screen.x || centre->y >= screen.y) {
@@ -267,11 +273,8 @@ class ProgramDriver final : public ScriptRunner {
       Note(command, target.problem);
       return true;
     }
-    const std::optional<rt::Vec2> centre = ScreenCentreOf(*target.object);
-    if (!centre) {
-      Note(command, fmt::format("{} is not on the screen's canvas", QuotedText(command.text)));
-      return true;
-    }
+    const std::optional<rt::Vec2> centre = CentreOnCanvas(command, *target.object, "");
+    if (!centre) return true;
     const rt::Vec2 screen = headless_->options().screenSize;
     trace_.Place(recorder_->Now(), PlaceView{command.text, centre->x, screen.y - centre->y, target.visible});
     return true;
