@@ -38,7 +38,7 @@ void ForEachItem(const Square& square, Visit visit) {
                      static_cast<Item*>(square.CoverItem())}) {
     if (item != nullptr) visit(*item);
   }
-  for (int32_t border = Square::TOP; border <= Square::RIGHT; ++border) {
+  for (Border border : kBorders) {
     if (OutItem* item = square.OutItems(border)) visit(*item);
   }
 }

@@ -14,21 +14,20 @@ void OutItem::SetItemData(std::shared_ptr<BaseItemData> data) {
 
 void OutItem::Refresh() {
   rt::SpriteRenderer* render = itemRender();
-  if (render == nullptr) return;
-  switch (Border()) {
-    case Square::TOP:
-    case Square::BOTTOM:
+  const std::optional<Border> side = border();
+  if (render == nullptr || !side) return;
+  switch (*side) {
+    case Border::TOP:
+    case Border::BOTTOM:
       ShowSprite(itemSprites, 1);
       render->flipX = false;
-      render->flipY = Border() == Square::BOTTOM;
+      render->flipY = *side == Border::BOTTOM;
       break;
-    case Square::LEFT:
-    case Square::RIGHT:
+    case Border::LEFT:
+    case Border::RIGHT:
       ShowSprite(itemSprites, 0);
       render->flipY = false;
-      render->flipX = Border() == Square::RIGHT;
-      break;
-    default:
+      render->flipX = *side == Border::RIGHT;
       break;
   }
 }

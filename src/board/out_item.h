@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "board/item.h"
 #include "levels/base_item_data.h"
+#include "levels/border.h"
 #include "runtime/core/component.h"
 
 namespace Tessera {
@@ -15,8 +17,8 @@ class OutItem : public rt::ComponentOf<OutItem, Item> {
   std::shared_ptr<OutItemData> outData;  // the border it sits on
   bool canLock = false;                  // from the template
 
-  // The border named by the record: 0 top, 1 bottom, 2 left, 3 right; -1 without a border record.
-  int32_t Border() const { return outData ? outData->direction : -1; }
+  // The border the record names; none without a border record or for a direction outside 0-3.
+  std::optional<Border> border() const { return outData ? BorderFromInt(outData->direction) : std::nullopt; }
 
   // Stores the record also as outData; a record without a border is logged and leaves outData empty.
   void SetItemData(std::shared_ptr<BaseItemData> data) override;

@@ -46,9 +46,9 @@ void Square::SetMiddleItem(Tessera::MiddleItem* item) { _middleItem = item; }
 void Square::SetBottomItem(Tessera::BottomItem* item) { _bottomItem = item; }
 rt::SpriteRenderer* Square::squareRender() const { return squareRender_.Get(); }
 
-OutItem* Square::OutItems(int32_t border) const {
-  if (border < 0 || border >= static_cast<int32_t>(_outItems.size())) return nullptr;
-  return _outItems[static_cast<size_t>(border)].Get();
+OutItem* Square::OutItems(Border border) const {
+  const auto index = static_cast<size_t>(ToInt(border));
+  return index < _outItems.size() ? _outItems[index].Get() : nullptr;
 }
 
 void Square::SetPosition(int32_t row, int32_t col, rt::Vec3 StarPos) {
@@ -100,13 +100,15 @@ bool Square::AddCoverItem(Tessera::CoverItem* item) {
 
 bool Square::AddOutItem(OutItem* item) {
   if (item == nullptr) return false;
-  const int32_t border = item->Border();
-  if (border < TOP || border > RIGHT) {
-    rt::Debug::LogErrorf("Square: border item {} on ({}, {}) names no border ({})", item->id(), row_, col_, border);
+  const std::optional<Border> border = item->border();
+  if (!border) {
+    rt::Debug::LogErrorf("Square: border item {} on ({}, {}) names no border ({})", item->id(), row_, col_,
+                         item->outData ? item->outData->direction : -1);
     return false;
   }
   const rt::Vec3 offsets[] = {{0, BORDER_OFFSET, 0}, {0, -BORDER_OFFSET, 0}, {-BORDER_OFFSET, 0, 0}, {BORDER_OFFSET, 0, 0}};
-  PlaceOnLayer(_outItems[static_cast<size_t>(border)], *item, *this, offsets[border]);
+  const auto index = static_cast<size_t>(ToInt(*border));
+  PlaceOnLayer(_outItems[index], *item, *this, offsets[index]);
   return true;
 }
 

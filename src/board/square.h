@@ -11,6 +11,7 @@
 
 #include "app/event_slot.h"
 #include "board/square_map.h"
+#include "levels/border.h"
 #include "levels/game_enums.h"
 #include "runtime/core/component.h"
 #include "runtime/core/math.h"
@@ -45,11 +46,6 @@ class Square : public rt::ComponentOf<Square> {
   static constexpr float SCALE_FACTOR = 0.4f;
   // Distance from the centre at which a border item sits.
   static constexpr float BORDER_OFFSET = 0.26f;
-  // Border indices of OutItems.
-  static constexpr int32_t TOP = 0;
-  static constexpr int32_t BOTTOM = 1;
-  static constexpr int32_t LEFT = 2;
-  static constexpr int32_t RIGHT = 3;
 
   // Raised when an internal / external hit on a square scores; shared by the current world's squares.
   static SquareEvent& OnSquareInterCrash();
@@ -66,8 +62,8 @@ class Square : public rt::ComponentOf<Square> {
   void SetCoverItem(Tessera::CoverItem* item);
   void SetMiddleItem(Tessera::MiddleItem* item);
   void SetBottomItem(Tessera::BottomItem* item);
-  // The border item on border 0 top, 1 bottom, 2 left, 3 right, or null.
-  OutItem* OutItems(int32_t border) const;
+  // The border item on `border`, or null.
+  OutItem* OutItems(Border border) const;
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
@@ -102,8 +98,8 @@ class Square : public rt::ComponentOf<Square> {
   bool CanBeCross(Direction dir) const;
   // For the up, bottom, left or right neighbour; false for any other square.
   bool CanBeCross(const Square* target) const;
-  // Border 0-3 holds an item that closes it.
-  bool OutItemCanLock(int32_t dir) const;
+  // `dir` holds an item that closes it.
+  bool OutItemCanLock(Border dir) const;
   bool CanSwitchWith(const Square* target) const;
   bool CanSelected() const;
   bool HaveFixedItem() const;
@@ -149,7 +145,7 @@ class Square : public rt::ComponentOf<Square> {
   void Awake() override;
 
  private:
-  bool Locks(const Square* square, int32_t border) const;
+  bool Locks(const Square* square, Border border) const;
   bool DiagonalOpen(Direction vertical, Direction horizontal) const;
 
   rt::Ref<Tessera::CoverItem> _coverItem;

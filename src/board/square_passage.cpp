@@ -17,21 +17,21 @@ struct Step {
 };
 
 // The border a piece leaves through moving that way, and the border of the next cell it enters by.
-int32_t LeavingBorder(Direction dir) {
+Border LeavingBorder(Direction dir) {
   switch (dir) {
-    case Direction::UP: return Square::TOP;
-    case Direction::DOWN: return Square::BOTTOM;
-    case Direction::LEFT: return Square::LEFT;
-    default: return Square::RIGHT;
+    case Direction::UP: return Border::TOP;
+    case Direction::DOWN: return Border::BOTTOM;
+    case Direction::LEFT: return Border::LEFT;
+    default: return Border::RIGHT;
   }
 }
 
-int32_t EnteringBorder(Direction dir) {
+Border EnteringBorder(Direction dir) {
   switch (dir) {
-    case Direction::UP: return Square::BOTTOM;
-    case Direction::DOWN: return Square::TOP;
-    case Direction::LEFT: return Square::RIGHT;
-    default: return Square::LEFT;
+    case Direction::UP: return Border::BOTTOM;
+    case Direction::DOWN: return Border::TOP;
+    case Direction::LEFT: return Border::RIGHT;
+    default: return Border::LEFT;
   }
 }
 
@@ -51,11 +51,11 @@ Square* Neighbour(const Square& from, Step step) {
 
 }  // namespace
 
-bool Square::Locks(const Square* square, int32_t border) const {
+bool Square::Locks(const Square* square, Border border) const {
   return square != nullptr && square->OutItemCanLock(border);
 }
 
-bool Square::OutItemCanLock(int32_t dir) const {
+bool Square::OutItemCanLock(Border dir) const {
   const OutItem* border = OutItems(dir);
   return border != nullptr && border->canLock;
 }
@@ -69,10 +69,10 @@ bool Square::DiagonalOpen(Direction vertical, Direction horizontal) const {
   const Square* nv = Neighbour(*this, v);
   const Square* nh = Neighbour(*this, h);
   const Square* diagonal = Neighbour(*this, {v.rows + h.rows, v.cols + h.cols});
-  const int32_t vOut = LeavingBorder(vertical);
-  const int32_t vIn = EnteringBorder(vertical);
-  const int32_t hOut = LeavingBorder(horizontal);
-  const int32_t hIn = EnteringBorder(horizontal);
+  const Border vOut = LeavingBorder(vertical);
+  const Border vIn = EnteringBorder(vertical);
+  const Border hOut = LeavingBorder(horizontal);
+  const Border hIn = EnteringBorder(horizontal);
 
   const bool a1 = Locks(this, vOut) || Locks(nv, vIn);
   const bool a2 = Locks(nv, hOut) || Locks(diagonal, hIn);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "levels/border.h"
 #include "levels/item_id.h"
 #include "levels/json_fields.h"
 
@@ -131,7 +132,7 @@ class RuleChecker {
     for (size_t i = 0; i < level_.outItems.size(); ++i) {
       const std::string path = IndexPath("outItems", i);
       const OutItemData& edge = *level_.outItems[i];
-      if (edge.direction < 0 || edge.direction > 3) {
+      if (!BorderFromInt(edge.direction)) {
         Report(MemberPath(path, "direction"), fmt::format("edge direction must be between 0 and 3, found {}", edge.direction));
       }
       CheckItem(path, edge);

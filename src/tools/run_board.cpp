@@ -42,7 +42,7 @@ BoardView SnapshotBoard(const LevelManager& level) {
       cell.bottom = ViewOf(square->BottomItem());
       cell.middle = ViewOf(square->MiddleItem());
       cell.cover = ViewOf(square->CoverItem());
-      for (int32_t border = Square::TOP; border <= Square::RIGHT; ++border) {
+      for (Border border : kBorders) {
         if (const OutItem* item = square->OutItems(border)) cell.out.push_back({border, item->id()});
       }
       board.cells.push_back(std::move(cell));

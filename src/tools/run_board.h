@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "levels/border.h"
 #include "levels/item_id.h"
 
 namespace Tessera {
@@ -21,7 +22,7 @@ struct BoardItemView {
 };
 
 struct BorderItemView {
-  int32_t dir = 0;  // border 0 top, 1 bottom, 2 left, 3 right
+  Border dir = Border::TOP;
   ITEM_ID id = ITEM_ID::FENCE;
 };
 

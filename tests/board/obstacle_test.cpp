@@ -206,25 +206,25 @@ TEST_F(Obstacles, FencesAreDrawnByTheirBorder) {
                            {{"id", 12}, {"direction", 2}},
                            {{"id", 12}, {"direction", 3}}}}}});
   struct Case {
-    int32_t border;
+    Border border;
     int32_t sprite;
     bool flipX;
     bool flipY;
   };
-  for (const Case& c : {Case{0, 1, false, false}, Case{1, 1, false, true}, Case{2, 0, false, false},
-                        Case{3, 0, true, false}}) {
+  for (const Case& c : {Case{Border::TOP, 1, false, false}, Case{Border::BOTTOM, 1, false, true},
+                        Case{Border::LEFT, 0, false, false}, Case{Border::RIGHT, 0, true, false}}) {
     OutItem& fence = *At(0, 0).OutItems(c.border);
     NumberSprites(fence, 2);
     fence.Refresh();
-    EXPECT_EQ(ShownSprite(fence), c.sprite) << c.border;
-    EXPECT_EQ(fence.itemRender()->flipX, c.flipX) << c.border;
-    EXPECT_EQ(fence.itemRender()->flipY, c.flipY) << c.border;
+    EXPECT_EQ(ShownSprite(fence), c.sprite) << ToInt(c.border);
+    EXPECT_EQ(fence.itemRender()->flipX, c.flipX) << ToInt(c.border);
+    EXPECT_EQ(fence.itemRender()->flipY, c.flipY) << ToInt(c.border);
     const rt::Vec3 offset = fence.transform().position() - At(0, 0).transform().position();
     EXPECT_NEAR(std::abs(offset.x) + std::abs(offset.y), Square::BORDER_OFFSET, 1e-5);
   }
-  At(0, 0).OutItems(0)->Destroy();
+  At(0, 0).OutItems(Border::TOP)->Destroy();
   EXPECT_TRUE(log.Contains("is not destroyed", rt::LogLevel::Error));
-  EXPECT_NE(At(0, 0).OutItems(0), nullptr);
+  EXPECT_NE(At(0, 0).OutItems(Border::TOP), nullptr);
 }
 
 }  // namespace

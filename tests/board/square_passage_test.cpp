@@ -111,7 +111,7 @@ TEST_F(Passages, AFenceClosesItsBorderFromBothSides) {
   EXPECT_FALSE(At(2, 3).CanBeCross(&At(2, 4)));
   EXPECT_TRUE(At(2, 3).CanBeCross(&At(1, 3)));
 
-  At(2, 3).OutItems(Square::RIGHT)->canLock = false;
+  At(2, 3).OutItems(Border::RIGHT)->canLock = false;
   EXPECT_TRUE(At(2, 3).CanBeCross(Direction::RIGHT));
   EXPECT_TRUE(At(2, 4).CanBeCross(Direction::LEFT));
 }
@@ -133,8 +133,8 @@ TEST_F(Passages, BordersOutsideTheFourAreRejected) {
   Item& item = *ItemFactory::Instance().CreateItem(fence);
   EXPECT_FALSE(At(0, 0).AddItem(&item));
   EXPECT_TRUE(log.Contains("names no border", rt::LogLevel::Error));
-  EXPECT_FALSE(At(0, 0).OutItemCanLock(4));
-  EXPECT_FALSE(At(0, 0).OutItemCanLock(-1));
+  EXPECT_FALSE(At(0, 0).OutItemCanLock(Border{4}));
+  EXPECT_FALSE(At(0, 0).OutItemCanLock(Border{-1}));
 }
 
 TEST_F(Passages, AnyCoverStopsSwappingButOnlyALockingCoverPinsThePiece) {

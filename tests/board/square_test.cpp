@@ -145,7 +145,7 @@ TEST_F(Squares, DrawingOrderIsRaisedForEverythingAndRestored) {
                .cover = {"6"},
                .extra = {{"outItems", {{{"id", 12}, {"row", 0}, {"col", 0}, {"direction", 0}}}}}});
   Square& square = At(0, 0);
-  std::vector<Item*> items{square.BottomItem(), square.MiddleItem(), square.CoverItem(), square.OutItems(0)};
+  std::vector<Item*> items{square.BottomItem(), square.MiddleItem(), square.CoverItem(), square.OutItems(Border::TOP)};
   square.SetOrder(30);
   EXPECT_EQ(square.squareRender()->sortingOrder, square.originalOrder + 30);
   for (Item* item : items) EXPECT_EQ(item->itemRender()->sortingOrder, item->originalOrder + 30);

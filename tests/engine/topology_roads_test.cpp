@@ -51,7 +51,7 @@ TEST_F(Roads, EveryCellMovesOneStepAndTheLastWrapsAcrossTheBoard) {
   level().SetSquareAsRoad();
   BottomItem* ice = At(0, 0).BottomItem();
   CoverItem* oil = At(0, 2).CoverItem();
-  OutItem* fence = At(0, 0).OutItems(Square::TOP);
+  OutItem* fence = At(0, 0).OutItems(Border::TOP);
   MiddleItem* wrapped = Middle(0, 3);
   const rt::Vec3 lastCell = At(0, 3).transform().position();
 
@@ -61,7 +61,7 @@ TEST_F(Roads, EveryCellMovesOneStepAndTheLastWrapsAcrossTheBoard) {
   EXPECT_EQ(At(0, 1).BottomItem(), ice);
   EXPECT_EQ(At(0, 0).BottomItem(), nullptr);
   EXPECT_EQ(At(0, 3).CoverItem(), oil);
-  EXPECT_EQ(At(0, 0).OutItems(Square::TOP), fence) << "border items stay";
+  EXPECT_EQ(At(0, 0).OutItems(Border::TOP), fence) << "border items stay";
   for (int32_t col = 0; col < 4; ++col) {
     if (MiddleItem* piece = Middle(0, col)) {
       EXPECT_EQ(piece->square(), &At(0, col));

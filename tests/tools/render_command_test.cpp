@@ -272,7 +272,7 @@ TEST_F(RenderedBoardTest, AFenceIsDrawnOnTheBorderItCloses) {
   const rt::sdl::PixelImage shown = picture_->Render();
   int32_t fences = 0;
   for (Tessera::Square* square : LevelManager::Instance().GetAllSquares()) {
-    for (int32_t border = Tessera::Square::TOP; border <= Tessera::Square::RIGHT; ++border) {
+    for (Tessera::Border border : Tessera::kBorders) {
       if (Tessera::OutItem* fence = square->OutItems(border)) {
         fence->gameObject().SetActive(false);
         ++fences;

@@ -84,7 +84,7 @@ BoardView SmallBoard() {
   CellView first;
   first.middle = BoardItemView{.id = Tessera::ITEM_ID{24}, .color = 2, .hp = 1, .remain = 4};
   first.bottom = BoardItemView{.id = Tessera::ITEM_ID::LOCK, .color = 0, .hp = 2, .remain = std::nullopt};
-  first.out.push_back({.dir = 3, .id = Tessera::ITEM_ID{30}});
+  first.out.push_back({.dir = Tessera::Border::RIGHT, .id = Tessera::ITEM_ID{30}});
   board.cells.push_back(first);
   board.cells.emplace_back();
   board.cells.push_back(CellView{});
