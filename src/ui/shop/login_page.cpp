@@ -6,6 +6,7 @@
 #include "app/global_delegate.h"
 #include "app/noti_const.h"
 #include "app/sound_manager.h"
+#include "app/world_instance.h"
 #include "levels/game_enums.h"
 #include "platform/msg_info.h"
 #include "platform/sdk_data.h"
@@ -31,12 +32,18 @@ rt::Ref<rt::GameObject> Child(const rt::GameObject& view, std::string_view path)
   return rt::Ref<rt::GameObject>(FindChild(view, path, kPage));
 }
 
+// The latest home screen made in this world.
+using CurrentHome = rt::Ref<LoginPage>;
+
 }  // namespace
 
-LoginPage* LoginPage::Current() { return current_.Get(); }
+LoginPage* LoginPage::Current() {
+  const CurrentHome* current = FindOwnedByWorld<LoginPage, CurrentHome>();
+  return current != nullptr ? current->Get() : nullptr;
+}
 
 void LoginPage::Awake() {
-  current_ = this;
+  OwnedByWorld<LoginPage, CurrentHome>() = this;
   const rt::GameObject& view = gameObject();
   buttons_ = Child(view, BUTTONS);
   loadingBar_ = Child(view, LOADING_BAR);
@@ -72,7 +79,9 @@ void LoginPage::OnEnable() {
 }
 
 void LoginPage::OnDestroy() {
-  if (current_.Get() == this) current_.Reset();
+  if (CurrentHome* current = FindOwnedByWorld<LoginPage, CurrentHome>(); current != nullptr && current->Get() == this) {
+    current->Reset();
+  }
 }
 
 bool LoginPage::IsShown() const { return gameObject().activeInHierarchy(); }

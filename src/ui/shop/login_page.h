@@ -36,7 +36,7 @@ class LoginPage final : public rt::ComponentOf<LoginPage, View> {
 
   const std::vector<std::string> m_MessageList{"PreloadProgress", "PreloadComplete", "ShowHomePage"};
 
-  // The home screen of the current scene, or null.
+  // The home screen of the current world, or null.
   static LoginPage* Current();
 
   // Preloading has finished: the buttons show.
@@ -80,8 +80,6 @@ class LoginPage final : public rt::ComponentOf<LoginPage, View> {
   // The switches as they were when the screen was made.
   bool haveSound_ = true;
   bool haveMusic_ = true;
-
-  static inline rt::Ref<LoginPage> current_;
 };
 
 }  // namespace Bramble::UI
