@@ -115,6 +115,15 @@ def check_pieces_can_fall_in(number, entry, cells, cover, rows, cols):
             raise ValueError('level %d: nothing can fall into (%d, %d) under its lock or fence' % (number, r + 1, c))
 
 
+def check_exits_at_the_bottom(number, entry, cells, rows, cols):
+    """An exit piece leaves the board from its exit cell, so an exit with a cell below it would take the
+    piece away from the middle of the board, its arrows drawn over the pieces underneath."""
+    for exit_cell in entry.get('exitList', []):
+        r, c = exit_cell['row'], exit_cell['col']
+        if r + 1 < rows and cells[(r + 1) * cols + c]:
+            raise ValueError('level %d: the exit at (%d, %d) has a cell below it' % (number, r, c))
+
+
 def level_json(number, entry):
     """The level file's object for one level description."""
     middle_drawing = entry['board']
@@ -130,6 +139,7 @@ def level_json(number, entry):
             raise ValueError('level %d: a cover without a piece under it at index %d' % (number, i))
     check_no_start_line(number, start_colours(middle, cells), rows, cols)
     check_pieces_can_fall_in(number, entry, cells, cover, rows, cols)
+    check_exits_at_the_bottom(number, entry, cells, rows, cols)
 
     level = {
         'level': number,

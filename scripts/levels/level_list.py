@@ -117,7 +117,7 @@ level(26, mechanic='colour-changing pieces, ring', purpose='a ring board where b
 
 level(27, mechanic='gift exit pieces, diamond', purpose='gifts come down a diamond to its bottom point',
       board=diamond(9), goals=[(GIFT, 0, 2)],
-      exitList=exits([(7, c) for c in range(2, 7)] + [(8, c) for c in range(3, 6)]))
+      exitList=exits([(7, 2), (7, 6)] + [(8, c) for c in range(3, 6)]))
 
 level(28, mechanic='countdowns and ice', purpose='two countdowns sit on ice between stones',
       board=guarded(full(9, 9), [(5, 2), (5, 6)], 'T'),
