@@ -28,16 +28,20 @@ void ObjectPool::Fill(int32_t count, rt::GameObject& poolRoot) {
   }
 }
 
-rt::GameObject* ObjectPool::Get(rt::GameObject& poolRoot) {
-  while (!availableObjStack_.empty()) {
-    rt::GameObject* idle = availableObjStack_.back().Get();
-    availableObjStack_.pop_back();
-    // An idle copy can have gone with a cleared scene; take the next one.
-    if (idle == nullptr || idle->IsDestroying()) continue;
-    idle->SetActive(true);
-    return idle;
+rt::GameObject* TakeLastLive(std::vector<rt::Ref<rt::GameObject>>& idle) {
+  while (!idle.empty()) {
+    rt::GameObject* last = idle.back().Get();
+    idle.pop_back();
+    if (last != nullptr && !last->IsDestroying()) return last;
   }
-  return MakeCopy(true, poolRoot);
+  return nullptr;
+}
+
+rt::GameObject* ObjectPool::Get(rt::GameObject& poolRoot) {
+  rt::GameObject* idle = TakeLastLive(availableObjStack_);
+  if (idle == nullptr) return MakeCopy(true, poolRoot);
+  idle->SetActive(true);
+  return idle;
 }
 
 void ObjectPool::Release(rt::GameObject& copy, rt::GameObject& poolRoot) {

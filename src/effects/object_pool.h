@@ -10,6 +10,10 @@
 #include "runtime/core/game_object.h"
 #include "runtime/core/object.h"
 
+// The last live object of a stack of idle ones, taken off it together with the gone ones above it
+// (an idle copy can go with a cleared scene); null when none is left.
+rt::GameObject* TakeLastLive(std::vector<rt::Ref<rt::GameObject>>& idle);
+
 class ObjectPool {
  public:
   // At most `maxSize` idle copies are kept.

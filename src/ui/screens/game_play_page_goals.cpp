@@ -6,6 +6,7 @@
 
 #include "board/item.h"
 #include "effects/bezier_move.h"
+#include "effects/object_pool.h"
 #include "runtime/core/game_object.h"
 #include "runtime/core/scene.h"
 #include "runtime/prefabs/prefabs.h"
@@ -82,10 +83,7 @@ void GamePlayPage::LaunchCollectPiece(size_t slot, const Tessera::Item& item) {
 }
 
 rt::GameObject* GamePlayPage::TakeCollectPiece(rt::GameObject& slot) {
-  while (!landedPieces_.empty()) {
-    rt::GameObject* piece = landedPieces_.back().Get();
-    landedPieces_.pop_back();
-    if (piece == nullptr || piece->IsDestroying()) continue;
+  if (rt::GameObject* piece = TakeLastLive(landedPieces_)) {
     if (piece->parent() != &slot) piece->SetParent(&slot, false);
     piece->SetActive(true);
     return piece;
