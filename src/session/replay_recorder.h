@@ -35,9 +35,6 @@ class ReplayRecorder {
   ReplayRecorder(const ReplayRecorder&) = delete;
   ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-  // The recording under way; none before the first game.
-  const std::optional<Replay>& current() const { return replay_; }
-
  private:
   void Begin(int32_t level);
   void Finish();

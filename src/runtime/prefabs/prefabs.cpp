@@ -59,9 +59,4 @@ const GameObject* Prefabs::LoadTemplate(std::string_view path) {
   return found.get();
 }
 
-void Prefabs::Clear() {
-  templates_.clear();
-  Shared().byPath.clear();
-}
-
 }  // namespace rt

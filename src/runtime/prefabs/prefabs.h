@@ -35,10 +35,6 @@ class Prefabs : public Service {
   void SetRegistry(const ComponentRegistry& registry) { registry_ = &registry; }
   const ComponentRegistry& registry() const { return *registry_; }
 
-  // Forgets every template, of every App (files changed on disk). Pointers this App handed out
-  // before become invalid.
-  void Clear();
-
  private:
   const ComponentRegistry* registry_ = &ComponentRegistry::Shared();
   // Null: failed to load.
