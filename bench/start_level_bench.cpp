@@ -1,9 +1,12 @@
 // Starting a shipped 9 x 9 level as the level-start command does: the level file read and checked
-// against the catalogue, then the board built with every layer, its gates, exits, roads and outline.
-// The file's text is cached after the first start, as it is when the game restarts a level.
+// against the catalogue, then the board built with every layer, its gates, exits, roads and outline
+// (which a game spreads over the frames after the command: here it is finished at once, so that the
+// whole work is timed). The file's text is cached after the first start, as it is when the game
+// restarts a level.
 #include <benchmark/benchmark.h>
 
 #include "bench_game.h"
+#include "engine/level_manager.h"
 #include "levels/level_loader.h"
 
 namespace {
@@ -19,7 +22,7 @@ void BM_StartLevelAndBuildBoard(benchmark::State& state) {
   bench::BenchGame game;
   const auto number = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
-    game.StartShipped(number);
+    game.StartShipped(number).FinishBoardBuild();
     state.PauseTiming();
     game.headless.StepFrames(1);  // the last game's board goes at the end of a frame
     state.ResumeTiming();

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 
 namespace Tessera {
@@ -21,12 +23,24 @@ std::string JsonKindName(const nlohmann::json& value) {
   }
 }
 
+// Paths are made for every field read, not only for the ones with a problem: plain appends, as
+// formatting them was a quarter of reading a level.
 std::string MemberPath(std::string_view parent, std::string_view key) {
   if (parent.empty()) return std::string(key);
-  return fmt::format("{}.{}", parent, key);
+  std::string path;
+  path.reserve(parent.size() + 1 + key.size());
+  path.append(parent).append(1, '.').append(key);
+  return path;
 }
 
-std::string IndexPath(std::string_view parent, size_t index) { return fmt::format("{}[{}]", parent, index); }
+std::string IndexPath(std::string_view parent, size_t index) {
+  std::array<char, std::numeric_limits<size_t>::digits10 + 1> digits{};
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), index).ptr;
+  std::string path;
+  path.reserve(parent.size() + 2 + static_cast<size_t>(written - digits.data()));
+  path.append(parent).append(1, '[').append(digits.data(), written).append(1, ']');
+  return path;
+}
 
 namespace {
 

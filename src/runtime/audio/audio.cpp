@@ -80,7 +80,7 @@ bool Audio::PlayEffect(std::string_view path, float volume, EffectMode mode) {
   std::erase_if(voices_, [now](const Voice& voice) { return voice.endsAt <= now; });
   const bool exclusive = mode == EffectMode::Exclusive;
   if (exclusive && IsExclusiveEffectPlaying()) return false;
-  voices_.push_back({clip->path, now + LengthOf(*clip), exclusive});
+  voices_.push_back({clip, now + LengthOf(*clip), exclusive});
   backend_->PlayEffect(*clip, ClampVolume(volume));
   return true;
 }
@@ -88,7 +88,7 @@ bool Audio::PlayEffect(std::string_view path, float volume, EffectMode mode) {
 bool Audio::IsEffectPlaying(std::string_view path) const {
   const double now = Now();
   return std::any_of(voices_.begin(), voices_.end(),
-                     [&](const Voice& voice) { return voice.path == path && voice.endsAt > now; });
+                     [&](const Voice& voice) { return voice.clip->path == path && voice.endsAt > now; });
 }
 
 bool Audio::IsExclusiveEffectPlaying() const {

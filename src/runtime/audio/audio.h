@@ -73,7 +73,7 @@ class Audio : public Service {
     bool pausedBySwitch = false;
   };
   struct Voice {
-    std::string path;
+    const AudioClip* clip = nullptr;  // clips stay for the Audio's life
     double endsAt = 0;
     bool exclusive = false;
   };
