@@ -22,8 +22,11 @@ DOC = os.path.join(ROOT, 'docs', 'levels.md')
 PICTURE = os.path.join(ROOT, 'docs', 'levels-curve.png')
 BEGIN, END = '<!-- curve table: made by scripts/levels/curve_report.py -->', '<!-- end of curve table -->'
 
-GOAL_NAMES = {3: 'many-layer stones', 4: 'sweep stones', 5: 'locks', 6: 'oil', 9: 'ice', 10: 'virus',
-              11: 'gifts', 13: 'crowns', 14: 'stones', 17: 'countdowns', 18: 'hard stones'}
+# Each goal item's name for one and for more.
+GOAL_NAMES = {3: ('many-layer stone', 'many-layer stones'), 4: ('sweep stone', 'sweep stones'), 5: ('lock', 'locks'),
+              6: ('oil', 'oil'), 9: ('ice', 'ice'), 10: ('virus', 'virus'), 11: ('gift', 'gifts'),
+              13: ('crown', 'crowns'), 14: ('stone', 'stones'), 17: ('countdown', 'countdowns'),
+              18: ('hard stone', 'hard stones')}
 
 
 def rates(cli, bot, games, jobs):
@@ -41,7 +44,8 @@ def goal_text(goal):
     item, count = goal['itemData'], goal['count']
     if item['id'] == 0:
         return '%d × colour %d' % (count, item.get('color', 0))
-    return '%d %s' % (count, GOAL_NAMES.get(item['id'], 'item %d' % item['id']))
+    one, many = GOAL_NAMES.get(item['id'], ('item %d' % item['id'],) * 2)
+    return '%d %s' % (count, one if count == 1 else many)
 
 
 def table(planner, greedy):
