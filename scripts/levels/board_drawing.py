@@ -115,6 +115,49 @@ def check_pieces_can_fall_in(number, entry, cells, cover, rows, cols):
             raise ValueError('level %d: nothing can fall into (%d, %d) under its lock or fence' % (number, r + 1, c))
 
 
+def check_every_cell_refills(number, entry, cells, rows, cols):
+    """Pieces enter at the generators and move only down: straight, through a gate, diagonally past a
+    blocked cell, or along a road. A cell none of those can reach stays empty once cleared, for the rest
+    of the level. Stones and locks go in time, so only the board's shape, fences and gates count here."""
+    def exists(r, c):
+        return 0 <= r < rows and 0 <= c < cols and cells[r * cols + c]
+
+    closed_below = set()
+    for item in entry.get('outItems', []):
+        if item['direction'] == 1:
+            closed_below.add((item['row'], item['col']))
+        elif item['direction'] == 0:
+            closed_below.add((item['row'] - 1, item['col']))
+    gate_exit = {(g['beginRow'], g['beginCol']): (g['endRow'], g['endCol']) for g in entry.get('doorList', [])}
+    generators = entry.get('genSquareList') or [{'row': 0, 'col': c} for c in range(cols)]
+    reached = {(g['row'], g['col']) for g in generators if exists(g['row'], g['col'])}
+    roads = [[(cell['row'], cell['col']) for cell in one] for one in entry.get('roadList', [])]
+
+    def fed_by(source):
+        r, c = source
+        if source in gate_exit:
+            er, ec = gate_exit[source]
+            return [(er, ec), (er, ec + 1), (er, ec - 1)]
+        if source in closed_below:
+            return []
+        return [(r + 1, c), (r + 1, c + 1), (r + 1, c - 1)]
+
+    todo = list(reached)
+    while todo:
+        for target in fed_by(todo.pop()):
+            if exists(*target) and target not in reached:
+                reached.add(target)
+                todo.append(target)
+        for one in roads:
+            if any(cell in reached for cell in one):
+                fresh = [cell for cell in one if exists(*cell) and cell not in reached]
+                reached.update(fresh)
+                todo.extend(fresh)
+    for i, playable in enumerate(cells):
+        if playable and (i // cols, i % cols) not in reached:
+            raise ValueError('level %d: nothing can ever fall into (%d, %d)' % (number, i // cols, i % cols))
+
+
 def check_exits_at_the_bottom(number, entry, cells, rows, cols):
     """An exit piece leaves the board from its exit cell, so an exit with a cell below it would take the
     piece away from the middle of the board, its arrows drawn over the pieces underneath."""
@@ -139,6 +182,7 @@ def level_json(number, entry):
             raise ValueError('level %d: a cover without a piece under it at index %d' % (number, i))
     check_no_start_line(number, start_colours(middle, cells), rows, cols)
     check_pieces_can_fall_in(number, entry, cells, cover, rows, cols)
+    check_every_cell_refills(number, entry, cells, rows, cols)
     check_exits_at_the_bottom(number, entry, cells, rows, cols)
 
     level = {

@@ -47,3 +47,10 @@ def guide_step(swap, view, image, text, rows):
         'imageUrl': 'guide/' + image,
         'textUrl': 'guide/' + text,
     }
+
+
+def generators(board, extra):
+    """The top row's generators and more on cells nothing could fall into, such as an arm's top under
+    no board, so they refill too."""
+    return [{'row': 0, 'col': c} for c, ch in enumerate(board[0]) if ch != '_'] + [
+        {'row': r, 'col': c} for r, c in extra]

@@ -6,7 +6,7 @@ Each entry: `mechanic` (for the table), `purpose` (the file's comment), `board` 
 stars are measured by tune_levels.py into tuning.json.
 """
 
-from features import LEFT, RIGHT, drop, exits, fence, fences_right_of, fences_under, gates, road
+from features import LEFT, RIGHT, drop, exits, fence, fences_right_of, fences_under, gates, generators, road
 from shapes import col_cells, corners_cut, cross, cut, diamond, full, guarded, hourglass, only, paint, ring, row_cells
 from tutorials import BELOW, MOVER, guided_board, guided_step
 
@@ -14,6 +14,10 @@ COLOUR, COLUMN_STRIPE, STONE, STONE5, SWEEP_STONE, LOCK, OIL, ICE, VIRUS = 0, 2,
 GIFT, CROWN, BUBBLE, PLUS5, COUNTDOWN, HARD_STONE, FARM = 11, 13, 15, 16, 17, 18, 19
 ALL = None
 R9 = range(9)
+# The cross's side arms have no board above them and the cell under a ring's hole has holes on both
+# upper corners: nothing falls into them, so they get generators of their own.
+CROSS_ARM_TOPS = [(3, 0), (3, 1), (3, 7), (3, 8)]
+UNDER_RING_HOLE = [(6, 4)]
 # A locked row with a gap every third cell: locked pieces do not fall, so the cells under the row fill
 # only from an open corner above them.
 LOCK_ROW = [0, 2, 3, 5, 6, 8]
@@ -49,7 +53,7 @@ level(15, mechanic='diamond board, ice', purpose='a diamond board: the ice sits 
       goals=[(ICE, 0, ALL)])
 
 level(16, mechanic='locks on a cross', purpose='a plus-shaped board whose arms are locked',
-      board=cross(9, 3),
+      board=cross(9, 3), genSquareList=generators(cross(9, 3), CROSS_ARM_TOPS),
       cover=only(cross(9, 3), [(1, 4), (7, 4), (4, 1), (4, 7), (3, 3), (3, 5), (5, 3), (5, 5)], 'L'),
       goals=[(LOCK, 0, ALL), (COLOUR, 1, 20)])
 
@@ -111,7 +115,7 @@ level(25, mechanic='colour-changing piece (tutorial)', purpose='a bubble takes a
       guideDataList=guided_step('guide_bubble', 'text_bubble', []))
 
 level(26, mechanic='colour-changing pieces, ring', purpose='a ring board where bubbles keep falling in',
-      board=ring(9, 3),
+      board=ring(9, 3), genSquareList=generators(ring(9, 3), UNDER_RING_HOLE),
       defaultGenList=drop(BUBBLE, [0, 1, 2, 3, 4], 3),
       goals=[(COLOUR, 1, 30), (COLOUR, 3, 30)])
 
@@ -184,6 +188,7 @@ level(38, mechanic='extra moves and thick stones', purpose='a field of stones an
 
 level(39, mechanic='countdowns on a cross', purpose='three countdowns at the arms of a cross',
       board=guarded(cross(9, 3), [(4, 1), (4, 7), (7, 4)], 'T'),
+      genSquareList=generators(cross(9, 3), CROSS_ARM_TOPS),
       legend={'T': {'id': COUNTDOWN, 'hp': 14, 'color': 1}},
       goals=[(COUNTDOWN, 1, 3), (STONE, 0, ALL)])
 
@@ -218,7 +223,7 @@ level(44, mechanic='hard stones in a row', purpose='a line of hard stones across
       goals=[(HARD_STONE, 0, ALL), (COLOUR, 3, 25)])
 
 level(45, mechanic='ring board and oil', purpose='oil on the inside of a ring',
-      board=ring(9, 3),
+      board=ring(9, 3), genSquareList=generators(ring(9, 3), UNDER_RING_HOLE),
       cover=only(ring(9, 3), [(r, c) for r in (2, 6) for c in range(2, 7)] + [(r, c) for r in (3, 4, 5) for c in (2, 6)], 'O'),
       goals=[(OIL, 0, ALL)])
 
@@ -347,7 +352,7 @@ level(68, mechanic='gifts and sweep stones', purpose='sweep stones stand in the 
       goals=[(GIFT, 0, 3), (SWEEP_STONE, 0, ALL)])
 
 level(69, mechanic='ice on a ring', purpose='double ice all round a ring',
-      board=ring(9, 3),
+      board=ring(9, 3), genSquareList=generators(ring(9, 3), UNDER_RING_HOLE),
       floor=only(ring(9, 3), [(r, c) for r in (0, 8) for c in R9] + [(r, c) for r in range(1, 8) for c in (0, 8)], 'I'),
       goals=[(ICE, 0, ALL)])
 
@@ -378,8 +383,8 @@ level(74, mechanic='thick stones everywhere', purpose='a checker of thick stones
       goals=[(STONE5, 0, ALL)])
 
 level(75, mechanic='virus on a cross', purpose='viruses at the centre of a cross',
-      board=paint(cross(9, 3), [(4, 4)], 'v'),
-      floor=only(cross(9, 3), [(4, c) for c in R9] + [(r, 4) for r in R9], 'i'),
+      board=paint(cross(9, 3), [(4, 4)], 'v'), genSquareList=generators(cross(9, 3), CROSS_ARM_TOPS),
+      floor=only(cross(9, 3), [(4, c) for c in R9] + [(r, 4) for r in R9], 'I'),
       goals=[(VIRUS, 0, ALL), (ICE, 0, ALL)])
 
 level(76, mechanic='gifts and crowns on a road', purpose='exit pieces ride a road before they drop',
@@ -415,6 +420,7 @@ level(81, mechanic='stone wall and gates', purpose='a stone wall above a gate ba
 
 level(82, mechanic='thick stones, ring', purpose='thick stones at a ring\'s inside corners',
       board=paint(ring(9, 3), [(2, 2), (2, 6), (6, 2), (6, 6)], 'R'),
+      genSquareList=generators(ring(9, 3), UNDER_RING_HOLE),
       goals=[(STONE5, 0, ALL), (COLOUR, 1, 20)])
 
 level(83, mechanic='thick stones and virus', purpose='viruses spread around thick stones',
